@@ -1,0 +1,32 @@
+# Language level, warnings, sanitizers and where the build puts things.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(HEXPOT_CONTENT_DIR ${PROJECT_BINARY_DIR}/share/hexpot)
+
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 reports overlapping copies inside std::string that cannot happen.
+    add_compile_options(-Wno-restrict)
+endif()
+
+set(HEXPOT_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
+if(HEXPOT_SANITIZERS)
+    add_compile_options(-fsanitize=${HEXPOT_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=${HEXPOT_SANITIZERS})
+endif()
+
+find_program(HEXPOT_CCACHE ccache)
+if(HEXPOT_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${HEXPOT_CCACHE})
+endif()
+
+find_program(HEXPOT_MOLD mold)
+if(HEXPOT_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
