@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Service.h"
+
+namespace engine {
+
+class DrawList;
+class Input;
+class Node;
+
+struct EngineOptions {
+    std::string contentFolder;
+    /// Made if need be. With none, saved values live in memory only.
+    std::string saveFolder;
+    /// Called once the content can be found. With none, the game is silent.
+    std::function<std::unique_ptr<Audio>()> makeAudio;
+};
+
+/// Owns one of every service, and the application. There is one engine at a time; another may follow it.
+class Engine : public Service<Engine> {
+public:
+    /// Throws std::runtime_error, with a line for the player, when another process is using the save folder.
+    explicit Engine(const EngineOptions& options);
+    /// Ends the scenes, then the application, then the services.
+    ~Engine();
+
+    /// Takes the application over and calls its launch hook.
+    bool launch(std::unique_ptr<Application> application);
+    /// Cancels the touches in progress and tells the application. Asking twice changes nothing.
+    void enterBackground();
+    void enterForeground();
+    bool isInBackground() const { return m_inBackground; }
+
+    /// One fixed step of the scene and of the overlay.
+    void step();
+    /// Fills the list with the running scene and the overlay.
+    void draw(DrawList& list) const;
+    /// Where the player's input goes; null while it is held, under an overlay or in the background.
+    Input* input() const;
+
+    /// Shows a node of the host's own above every scene and holds all input; null takes it away again. Being in no
+    /// scene it runs no actions, but its `update` is called every step, and may take it away.
+    void setOverlay(Node* overlay);
+    Node* overlay() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+    bool m_inBackground = false;
+};
+
+} // namespace engine
