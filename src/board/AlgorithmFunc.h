@@ -1,0 +1,112 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/NormalDATA.h"
+#include "data/BubbleNum.h"
+#include "data/ItemTag.h"
+#include "engine/actions/Action.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace hexpot {
+
+/// The stateless rules of the board: grid geometry, the level loader, tests of ball types and small effects.
+/// A cell is a (column, row) of whole numbers; rows grow downward.
+class AlgorithmFunc {
+public:
+    AlgorithmFunc() = delete;
+
+    // Geometry.cpp. It follows the row parity and the mode of the level last loaded.
+
+    /// The centre of a cell on the board node.
+    static engine::Vec2 Enter_pos_Back_pos(engine::Vec2 cell);
+    /// The same, plus the position of the board node.
+    static engine::Vec2 Enter_pos_Back_pos_with_this(engine::Vec2 cell, const engine::Node* node);
+    /// A wheel has no bounds.
+    static bool Check_is_outWorld(engine::Vec2 cell);
+    /// Upper right, upper left, left, lower left, lower right, right.
+    static std::vector<engine::Vec2> GetRoundPosALLVt(engine::Vec2 cell);
+    /// The same without those beyond the ends of their rows.
+    static std::vector<engine::Vec2> GetRoundPosVt(engine::Vec2 cell);
+    /// The neighbours that a cell can hang from: those above it, or all six on a wheel.
+    static std::vector<engine::Vec2> GetRoundPosSideVt(engine::Vec2 cell);
+    /// The twelve cells at distance 2.
+    static std::vector<engine::Vec2> GetRoundPosSecondVt(engine::Vec2 cell);
+    /// The eighteen cells at distance 3.
+    static std::vector<engine::Vec2> GetRoundPosThirdVt(engine::Vec2 cell);
+    static bool Check_is_round(engine::Vec2 a, engine::Vec2 b);
+    /// Turns a vector counter-clockwise.
+    static engine::Vec2 GetPosFromAngle(engine::Vec2 v, float degrees);
+    static engine::Vec2 GetPosFromBackAngle(engine::Vec2 v, float degrees);
+    /// Takes whole turns off an angle above 360.
+    static float keep_in_360(int degrees);
+    /// Whether a cell is among the lowest seven rows.
+    static bool Check_is_can_see_bubble(engine::Vec2 cell, int lowestRow);
+    /// Whether a cell is among the lowest nine rows.
+    static bool Check_is_can_see(engine::Vec2 cell, int lowestRow);
+
+    // LevelLoader.cpp. It works on the level file last read by BubbleDataMgr::Readm_propslist.
+
+    /// Why that file cannot be played, or nothing when it can.
+    static std::optional<std::string> levelDefect();
+    /// Logs the name of the level's file and its defect, if it has one.
+    static bool checkLevelPlayable(int level);
+    /// Deals the level's colours, and sets its mode, colour count and row parity in the player data.
+    /// An unplayable file gives a default record without balls and sets nothing.
+    static NormalDATA GetGameData(int level);
+
+    // Rules.cpp
+
+    /// Part of something larger than a cell, which a gear cannot move.
+    static bool Check_is_big_ball(BallType type);
+    static bool Check_is_shoot_item(BallType type);
+    /// A type that lava does not spread to.
+    static bool Check_is_item(BallType type);
+    /// The unlocked items that are in stock or can be paid for.
+    static std::vector<ItemTag> ChooseYD_item_rand_vt();
+    /// The unlocked items.
+    static std::vector<ItemTag> ChooseYD_item_rand_lock_vt();
+    /// Whether a ball of this type is free, in stock or can be paid for.
+    static bool check_noMoneyUseItem(BallType type);
+    /// The pot, 0 to 4 from the left, under an x; `edges` are the six rims.
+    static int Check_drop_which_pat(const std::vector<float>& edges, float x);
+    static int Check_drop_which_pat_score(const std::vector<float>& edges, float x);
+    /// Whether a level has a tutorial.
+    static bool Check_is_guide(int level);
+    /// `counts` is indexed by colour. `collect` also credits the workshop's ingredients, once it is unlocked.
+    static BubbleNum GetBubbleNum(const std::vector<int>& counts, bool collect);
+
+    // Effects.cpp
+
+    /// The wobble of the cell at this place in the second ring round a landed ball.
+    static engine::Action se_beHit(int place);
+    /// The push of the cell at this place among a landed ball's neighbours.
+    static engine::Action beBlow(int place);
+    /// The shake of a cage.
+    static engine::Action Animal_Hit(int place);
+    /// The pull of a cell in ring 1 to 3 towards a black hole, and back home.
+    static engine::Action xi_beHit(int ring, engine::Vec2 home, engine::Vec2 centre);
+    /// Tints a boss's shield. Anything but a colour changes nothing.
+    static void SetColorByTag(engine::Node* node, BallType colour);
+    /// Colours the sparks of a ball on a pot's rim. Anything but a colour changes nothing.
+    static void SetLiziColorByTag(engine::ParticleSystem* particles, BallType colour);
+    /// The steps in which a score label pops up, rises and fades.
+    static std::vector<engine::Action> Add_moveAction(float scale, float wait);
+    /// The steps of the combo label's pulse.
+    static std::vector<engine::Action> comb_effect();
+    static std::vector<engine::Action> comb_lizi_effect();
+    /// A second control point of exactly (0, 0) stands for the first.
+    static engine::Action GetBezier(float seconds, engine::Vec2 end, engine::Vec2 control1, engine::Vec2 control2);
+    /// The endless halo of a rainbow ball at the launcher.
+    static engine::Action Rainbow_bg_effect(float scale);
+    /// Colours the launcher's particles for the ball in it, and returns the picture of its halo.
+    static std::string fasheqi_lizi_color(engine::ParticleSystem* particles, BallType type);
+};
+
+} // namespace hexpot

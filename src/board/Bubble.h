@@ -1,0 +1,225 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/BallProperty.h"
+#include "engine/animation/Armature.h"
+#include "engine/scene/Sprite.h"
+
+namespace hexpot {
+
+class BubbleHost;
+
+/// The one entity of the board: a cell, a ball of the shooter queue, the ball in flight or a falling ball.
+/// It knows how it looks, flies and dies. The play layer decides when, and keeps the marks of its rules here.
+class Bubble : public engine::Sprite {
+public:
+    /// It stands at its cell, at z 1.
+    static Bubble* create(const BallProperty& record) { return engine::make<Bubble>(record); }
+    explicit Bubble(const BallProperty& record);
+
+    // Bubble.cpp: place and type
+
+    /// Takes the cell and returns where that is; glides there if asked, and otherwise stays where it stands.
+    engine::Vec2 just_setPoint(engine::Vec2 cell, bool glide);
+    void setpoint(engine::Vec2 cell);
+    engine::Vec2 get_m_point() const { return m_point; }
+    /// The picture of a type. Asking for that of an invisible type hides the bubble.
+    std::string Enter_type_Back_Str(BallType type);
+    void change_type(BallType type);
+    /// Changes nothing but the picture.
+    void change_pict(const std::string& picture) { setPicture(picture); }
+    /// Takes off the decorations that belong to its present type.
+    void Clear_all_action();
+    /// Reveals a bubble that was added invisible, with a flash.
+    void Deley_show();
+
+    // BubbleLava.cpp
+
+    /// The look of a lava ball in the launcher.
+    void Cheng_lave_to_First();
+    /// Turns a queue ball into lava.
+    void Change_to_Lave_fireshoot(bool stopActions);
+    /// Turns a cell into lava: at once for the rules, after the delay for the eye.
+    void Deley_change_type(BallType type, float seconds);
+
+    // BubbleFlight.cpp
+
+    /// Takes a unit vector; a downward one is reversed. The caller schedules the update.
+    void shootfire(engine::Vec2 direction);
+    void stop_shootfire() { m_is_flying = false; }
+    /// One frame of flight. The speed is per frame, not per second.
+    void update(float dt) override;
+
+    // BubbleReactions.cpp
+
+    /// A black hole has swallowed a ball.
+    void swim_hurt();
+    void Blacl_hole_hurt();
+    /// A three-eyed monster is hit at its present `m_hit_stage`.
+    void Three_eye_action();
+    /// A fire ball passes a cell that a bat carries.
+    void hit_by_fire();
+    void change_to_Zombie();
+    /// A sea-horse takes another of these colours.
+    void StepDiscolor(std::vector<BallType> colours);
+    /// Marks the cell as a target of the magic ball.
+    void magic_light();
+    void clear_magic_light();
+    void remove_cloud();
+    /// The armature of the bat that carries it, or null.
+    engine::Armature* bat() const;
+
+    // BubbleDeaths.cpp
+
+    /// The death of its type. Only the first call counts.
+    void die();
+    /// Whether `die` has begun to take it off the screen. `m_life` may be 0 long before.
+    bool isDying() const { return m_dying; }
+    /// The death of a matched cell, by its `m_pop_delay` and `m_combo_count`.
+    void Deley_death();
+    /// Leaves without an effect.
+    void Just_Death() { removeFromParent(); }
+    /// A flash at its place.
+    void Die_Armature();
+    /// Takes the look of a falling cell.
+    void ball_dropdown();
+
+    // What it is
+
+    BallType m_type = BallType::Blue;
+    BallAttribute m_attr = BallAttribute::Plain;
+    /// Column and row.
+    engine::Vec2 m_point;
+    /// 2 for a fire ball, 3 for a black hole; 0 once it is destroyed or handed on.
+    int m_life = 1;
+    /// The scale that fits its picture to a cell.
+    float m_base_scale = 1;
+
+    // Flight
+
+    bool m_is_flying = false;
+    bool m_landed = false;
+    /// Reflects off the top of the playfield, as balls do around a wheel.
+    bool m_bounce_top = false;
+    /// Steps of one pixel per frame.
+    int m_step_count = 0;
+    engine::Vec2 m_velocity;
+
+    // Death
+
+    /// Its place in the order in which a match pops.
+    float m_pop_delay = 1;
+    /// The size of the match that popped it.
+    int m_combo_count = 0;
+    bool m_combo_effect = false;
+    bool m_burnt = false;
+
+    // Marks of the floods, each cleared by the flood that set it
+
+    bool m_visited = false;
+    bool m_can_pop = false;
+    bool m_counted = false;
+    bool m_side_unscanned = true;
+    bool m_drop_reached = false;
+    bool m_drop_frontier = false;
+
+    // Special cells
+
+    /// Set on the magic ball itself, which takes no target light.
+    bool m_magic_lit = false;
+    /// Landed next to a zombie.
+    bool m_infected = false;
+    /// A three-eyed monster or a gear that is in view and active.
+    bool m_can_see = false;
+    /// Of a three-eyed monster, 1 to 3.
+    int m_hit_stage = 0;
+    bool m_gear_facing = true;
+    float m_gear_angle = 0;
+    /// A gear that breaks because a neighbouring gear was lost.
+    bool m_rotated = false;
+    /// Its bat is flying it to a new place.
+    bool m_bat_gone = false;
+    /// An animal cell whose cage was opened.
+    bool m_freed = false;
+    std::optional<BallType> m_boss_colour;
+    bool m_boss_done = false;
+
+    // In the drop zone
+
+    int m_bat_hits = 0;
+    /// Contacts with bats and rims.
+    int m_bounce_count = 0;
+
+private:
+    // Bubble.cpp
+    void showPictureOfType();
+    /// `margin` is the transparent border of the picture, both sides together.
+    void fitToCell(float margin);
+    void fitType();
+    void makePlain();
+    void removeDecoration(std::string_view name);
+    BubbleHost* host() const;
+
+    // BubbleDecorations.cpp
+    void addCloud();
+    void decorateNewBubble(BallType recordType);
+    void decorateChangedBubble();
+    /// Centred on the bubble.
+    engine::Armature* addArmature(const std::string& armature, std::string_view name, int z = 0, float scale = 1);
+    engine::Sprite* addSprite(const std::string& picture, int z = 0);
+    void standOnBottomEdge(engine::Node* decoration) const;
+    engine::Armature* armatureNamed(std::string_view name) const;
+    void FireBall_Action();
+    void Black_hole_Action();
+    void Three_Action();
+    void Lighting_Action();
+    void Chilun_Action();
+    void Zombie_Action();
+    void Maigc_Action();
+    void Bat_Action();
+    void AddThreeball_Action();
+    void DiscolorEffect() { DiscolorByType(); }
+
+    // BubbleLava.cpp
+    void Lave_Action() { Change_to_Lave(); }
+    void Change_to_Lave();
+    void chang_to_lava(engine::Armature& transformation);
+
+    // BubbleFlight.cpp
+    void trailFlame();
+    void meetBounds();
+
+    // BubbleReactions.cpp
+    void Deley_change_to_Zombie(engine::Armature* zombie);
+    void DiscolorShouji(BallType oldColour);
+    void DiscolorByType();
+    void playOnOverlay(const std::string& animation);
+
+    // BubbleDeaths.cpp
+    void Simple_Death();
+    void Deley_simple_death();
+    void Lianxiao_Death_Armature();
+    void Black_hole_death();
+    void RainRow_Death();
+    void AddThreeball_Death();
+    void GrayCicle_Death();
+    void Fire_Death();
+    void By_Fire_Death();
+    void Zombie_Death();
+    void Lighting_Death();
+    void Magic_Death();
+    void glowThen(float before, float after, void (Bubble::*death)());
+    void Deley_light_death_ningju();
+    /// An armature in its place that removes itself after the movement that the caller plays.
+    engine::Armature* leaveEffect(const std::string& armature, int z, float scale = 1);
+    void DiscolorDowm();
+
+    /// The sea-horse's colour plays on it.
+    engine::Sprite* m_overlay = nullptr;
+    bool m_dying = false;
+};
+
+} // namespace hexpot

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/Armature.h"
+
+namespace hexpot {
+
+/// What a ball in flight or in the drop zone has struck.
+enum class WallKind { PotRim = 0, SideWall = 1 };
+
+/// What a Bubble needs of the play layer, which it finds among its ancestors.
+class BubbleHost {
+public:
+    virtual void play_wall_sound(WallKind kind) = 0;
+    /// The pool of combo effects. Popping bubbles take one that has no parent, or add a new one.
+    virtual std::vector<engine::RefPtr<engine::Armature>>& comboEffectPool() = 0;
+
+protected:
+    virtual ~BubbleHost() = default;
+};
+
+} // namespace hexpot
