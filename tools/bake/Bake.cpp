@@ -1,0 +1,35 @@
+#include "bake/Bake.h"
+
+#include "bake/fonts/FontStage.h"
+#include "bake/pictures/PictureStage.h"
+#include "bake/scenes/SceneStages.h"
+
+namespace bake {
+namespace {
+
+void copyTables(Context& context) {
+    for (const fs::path& path : context.sources("tables")) {
+        context.publish(path.lexically_relative(context.contentDir() / "tables"), readFile(path), {path});
+    }
+}
+
+} // namespace
+
+void bakeAll(const Folders& folders, std::ostream& progress) {
+    Context context(folders, progress);
+    PictureSet pictures(context.contentDir());
+
+    // Stages that add pictures come first, then the quick ones, so that a fault shows before the slow work starts.
+    bakeFonts(context, pictures);
+
+    bakeArmatures(context, pictures);
+    bakeLayouts(context, pictures);
+    bakeParticles(context, pictures);
+    copyTables(context);
+
+    bakePictures(context, pictures);
+
+    context.removeStale();
+}
+
+} // namespace bake
