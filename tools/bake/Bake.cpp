@@ -1,5 +1,6 @@
 #include "bake/Bake.h"
 
+#include "bake/audio/AudioStage.h"
 #include "bake/fonts/FontStage.h"
 #include "bake/pictures/PictureStage.h"
 #include "bake/scenes/SceneStages.h"
@@ -28,6 +29,7 @@ void bakeAll(const Folders& folders, std::ostream& progress) {
     copyTables(context);
 
     bakePictures(context, pictures);
+    bakeAudio(context);
 
     context.removeStale();
 }
