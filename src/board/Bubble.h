@@ -68,6 +68,7 @@ public:
     /// Marks the cell as a target of the magic ball.
     void magic_light();
     void clear_magic_light();
+    bool isClouded() const;
     void remove_cloud();
     /// The armature of the bat that carries it, or null.
     engine::Armature* bat() const;
@@ -165,7 +166,7 @@ private:
 
     // BubbleDecorations.cpp
     void addCloud();
-    void decorateNewBubble(BallType recordType);
+    void decorateNewBubble();
     void decorateChangedBubble();
     /// Centred on the bubble.
     engine::Armature* addArmature(const std::string& armature, std::string_view name, int z = 0, float scale = 1);
@@ -191,6 +192,7 @@ private:
     // BubbleFlight.cpp
     void trailFlame();
     void meetBounds();
+    void reboundOffWall();
 
     // BubbleReactions.cpp
     void Deley_change_to_Zombie(engine::Armature* zombie);
