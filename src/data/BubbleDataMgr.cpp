@@ -1,0 +1,213 @@
+#include "data/BubbleDataMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "data/BubbleSaveMgr.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Store.h"
+
+namespace hexpot {
+namespace {
+
+/// The end of the year 9999: sums and differences of stamps up to here cannot overflow.
+constexpr TimeStamp kLatestTime = 253'402'300'799;
+
+BubbleSaveMgr& saves() {
+    return *BubbleSaveMgr::getInstance();
+}
+
+std::string scoreKey(int level) {
+    return formatted("SCORE%d", level);
+}
+
+std::string starKey(int level) {
+    return formatted("STAR%d", level);
+}
+
+void writeLevelResult(const std::string& key, int value) {
+    Store::get().setInt(key, value);
+    Store::get().flush();
+}
+
+float readOnlineCountdown() {
+    const float seconds = saves().getFloatSave(BUBBLE_SAVE_ID::OnlineCountdown, 0);
+    return std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0;
+}
+
+} // namespace
+
+void BubbleDataMgr::createInstance() {
+    deleteInstance();
+    getInstance();
+}
+
+BubbleDataMgr::BubbleDataMgr()
+    : m_onlineFlags(readBits(Slot::OnlineFlags)),
+      m_gateNoticeFlags(readBits(Slot::GateNoticeFlags)),
+      m_gateFlags(readBits(Slot::GateFlags)),
+      m_dailyFlags(readBits(Slot::DailyFlags)),
+      m_unlockedLevel(getLvLock()),
+      m_itemTime(readOnlineCountdown()),
+      m_showFree(readBool(Slot::FreeGift)) {}
+
+BubbleDataMgr::~BubbleDataMgr() {
+    setFlag();
+    setShowFlag();
+    setDailyLogicReward();
+    setOnLine();
+    setOnlineTime(m_itemTime);
+}
+
+TimeStamp BubbleDataMgr::getCurrentTime() {
+    return Clock::get().seconds();
+}
+
+std::tm BubbleDataMgr::localTime(TimeStamp time) {
+    const auto seconds = static_cast<std::time_t>(time);
+    std::tm calendar{};
+    localtime_r(&seconds, &calendar);
+    return calendar;
+}
+
+void BubbleDataMgr::setLife(int lives) {
+    if (lives >= 0 && lives <= getMaxPower()) {
+        writeInt(Slot::Lives, lives);
+    }
+}
+
+void BubbleDataMgr::lvUnlock() {
+    if (m_unlockedLevel == kLastLevel) {
+        return;
+    }
+    ++m_unlockedLevel;
+    if (m_unlockedLevel >= kPotionUnlockLevel) {
+        setLockMagic(true);
+    }
+    if (std::ranges::binary_search(kGateLevels, m_unlockedLevel)) {
+        starLockTime(getCurrentTime());
+    }
+    writeInt(Slot::UnlockedLevel, m_unlockedLevel);
+}
+
+int BubbleDataMgr::getLvScore(int level) const {
+    return std::max(Store::get().getInt(scoreKey(level), 0), 0);
+}
+
+void BubbleDataMgr::setLvScore(int level, int score) {
+    writeLevelResult(scoreKey(level), score);
+}
+
+int BubbleDataMgr::getLvStar(int level) const {
+    return std::clamp(Store::get().getInt(starKey(level), 0), 0, kMaxStars);
+}
+
+void BubbleDataMgr::setLvStar(int level, int stars) {
+    writeLevelResult(starKey(level), stars);
+}
+
+int BubbleDataMgr::getItemNumByTag(ItemTag item) const {
+    switch (item) {
+    case ItemTag::Rainbow:
+        return getRainBowBallNumber();
+    case ItemTag::Fire:
+        return setFireBallNumber();
+    case ItemTag::Magic:
+        return getMagicBallNumber();
+    }
+    return 0;
+}
+
+void BubbleDataMgr::setItemNumByTag(ItemTag item, int count) {
+    switch (item) {
+    case ItemTag::Rainbow:
+        return setRainBowBallNumber(count);
+    case ItemTag::Fire:
+        return setFireBallNumber(count);
+    case ItemTag::Magic:
+        return setMagicBallNumber(count);
+    }
+}
+
+bool BubbleDataMgr::getItemIsLockByTag(ItemTag item) const {
+    switch (item) {
+    case ItemTag::Rainbow:
+        return isWinLockRain();
+    case ItemTag::Fire:
+        return isWinLockFire();
+    case ItemTag::Magic:
+        return isWinLockMagic();
+    }
+    return false;
+}
+
+void BubbleDataMgr::setLockFlag(int gate) {
+    m_gateFlags.set(gate);
+    setFlag();
+}
+
+int BubbleDataMgr::GetRewardItem() const {
+    const int reward = readInt(Slot::NextOnlineReward, kOnlineRewardUnset, kOnlineRewardUnset, kOnlineRewardsDone);
+    return reward < kFirstOnlineReward ? kOnlineRewardUnset : reward;
+}
+
+void BubbleDataMgr::setOnlineTime(float seconds) {
+    saves().setFloatSave(Slot::OnlineCountdown, seconds);
+}
+
+void BubbleDataMgr::setRewardItemTime(float seconds) {
+    saves().setFloatSave(Slot::OnlineStepLength, seconds);
+}
+
+void BubbleDataMgr::setShowFree(bool available) {
+    m_showFree = available;
+    writeBool(Slot::FreeGift, available);
+}
+
+void BubbleDataMgr::Readm_propslist(int level) {
+    m_propslist = CCSVReader::getInstance()->parserCsvFile(formatted("LevelData/Level_%03d.csv", level));
+}
+
+void BubbleDataMgr::ReadButtonList() {
+    m_buttonList = CSVReader::getInstance()->parserCsvFile("CSV/LevelMapData.csv");
+}
+
+void BubbleDataMgr::ReadArmatureList() {
+    m_armatureList = CSVReader::getInstance()->parserCsvFile("env.csv");
+}
+
+int BubbleDataMgr::readInt(Slot slot, int fallback, int least, int most) {
+    return std::clamp(saves().getIntSave(slot, fallback), least, most);
+}
+
+bool BubbleDataMgr::readBool(Slot slot, bool fallback) {
+    return saves().getBoolSave(slot, fallback);
+}
+
+TimeStamp BubbleDataMgr::readTime(Slot slot) {
+    return std::clamp<TimeStamp>(std::strtoll(saves().getStringSave(slot).c_str(), nullptr, 10), 0, kLatestTime);
+}
+
+BubbleDataMgr::Bits BubbleDataMgr::readBits(Slot slot) {
+    return static_cast<std::uint32_t>(saves().getIntSave(slot, 0));
+}
+
+void BubbleDataMgr::writeInt(Slot slot, int value) {
+    saves().setIntSave(slot, value);
+}
+
+void BubbleDataMgr::writeBool(Slot slot, bool value) {
+    saves().setBoolSave(slot, value);
+}
+
+void BubbleDataMgr::writeTime(Slot slot, TimeStamp time) {
+    saves().setStringSave(slot, std::to_string(time));
+}
+
+void BubbleDataMgr::writeBits(Slot slot, Bits bits) {
+    writeInt(slot, static_cast<int>(bits.to_ulong()));
+}
+
+} // namespace hexpot

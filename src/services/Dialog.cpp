@@ -1,0 +1,47 @@
+#include "services/Dialog.h"
+
+#include "data/BubbleDataMgr.h"
+#include "services/Widgets.h"
+
+namespace hexpot {
+namespace {
+
+/// Large enough to cover the screen while the dialog is still small in its pop-in.
+constexpr float kDimmerScale = 4;
+constexpr int kLayoutZ = 1;
+
+} // namespace
+
+Dialog::Dialog(DialogStyle style) : m_style(style) {
+    if (style.dimmerOpacity > 0) {
+        ColorLayer* dimmer = ColorLayer::create(kBlack, style.dimmerOpacity);
+        dimmer->setScale(kDimmerScale);
+        addChild(dimmer);
+    }
+    if (style.masked) {
+        m_content = TheMaskLayer::create();
+        addChild(m_content);
+    }
+}
+
+Layout* Dialog::loadLayout(const std::string& file) {
+    return addLayout(m_content, file, kLayoutZ);
+}
+
+void Dialog::onEnter() {
+    if (m_style.popsIn) {
+        BubbleDataMgr::customAnimationLayer(this);
+    }
+    if (m_style.holdsPopupFlag) {
+        ++s_flagHolders;
+        playerData().setShow_WinLayer(true);
+    }
+}
+
+void Dialog::onExit() {
+    if (m_style.holdsPopupFlag) {
+        playerData().setShow_WinLayer(--s_flagHolders > 0);
+    }
+}
+
+} // namespace hexpot

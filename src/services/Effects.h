@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+
+#include "data/Prelude.h"
+#include "engine/animation/Armature.h"
+
+// Putting armatures on screen. The armature NAME lives in the file "NAME/NAME.ExportJson".
+namespace hexpot {
+
+/// A movement, by its index or its name.
+using MovementId = std::variant<int, std::string>;
+
+/// Loads the armature's file if need be. The armature stands still and has no parent.
+Armature* createArmature(const std::string& name);
+
+/// Adds an armature that plays the movement and stays: a figure, or an effect that loops.
+Armature* addArmature(Node* parent, const std::string& name, const MovementId& movement, Vec2 position, int z = 0);
+
+/// Adds an armature that plays the movement once and removes itself, looping or not.
+Armature* playEffect(Node* parent, const std::string& name, const MovementId& movement, Vec2 position, int z = 0);
+
+/// Has a playing armature remove itself at the next event that it reports.
+void removeAtNextEvent(Armature* armature);
+
+/// Calls back whenever a movement that does not loop has ended. It replaces the armature's handler.
+void onMovementComplete(Armature* armature, std::function<void()> callback);
+
+} // namespace hexpot

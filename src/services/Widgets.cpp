@@ -1,0 +1,62 @@
+#include "services/Widgets.h"
+
+#include "data/BubbleDataMgr.h"
+#include "services/MusicManager.h"
+
+namespace hexpot {
+namespace {
+
+Widget::TouchHandler clickThenAct(std::function<void()> action) {
+    return [action = std::move(action)](Widget*, TouchEventType type) {
+        if (type == TouchEventType::Began) {
+            playSound(SoundTag::Click);
+        } else if (type == TouchEventType::Ended) {
+            action();
+        }
+    };
+}
+
+} // namespace
+
+void adjustLayoutPostion(Node* node) {
+    if (!dynamic_cast<Panel*>(node)) {
+        return;
+    }
+    const Vec2 shift = node->contentSize().at(node->anchor());
+    for (Node* child : node->children()) {
+        child->setPosition(child->position() + shift);
+        adjustLayoutPostion(child);
+    }
+}
+
+Layout* addLayout(Node* parent, const std::string& file, int z) {
+    Layout* layout = Layout::load(file);
+    adjustLayoutPostion1(layout);
+    parent->addChild(layout, z);
+    return layout;
+}
+
+Vec2 widgetPoint(const Node* widget, const Node* space) {
+    return space->toScreen().inverse().apply(widget->screenPosition());
+}
+
+void bindButton(Widget* button, std::function<void()> action) {
+    button->setTouchEnabled(true);
+    button->setTouchHandler(clickThenAct(std::move(action)));
+}
+
+void bindPulsingButton(Widget* button, std::function<void()> action) {
+    BubbleDataMgr::customAnimationPlay4(button);
+    button->setTouchEnabled(true);
+    button->setTouchHandler([respond = clickThenAct(std::move(action))](Widget* sender, TouchEventType type) {
+        if (type == TouchEventType::Began) {
+            sender->stopAllActions();
+            sender->setScale(1);
+        } else if (type != TouchEventType::Moved) {
+            BubbleDataMgr::customAnimationPlay4(sender);
+        }
+        respond(sender, type);
+    });
+}
+
+} // namespace hexpot
