@@ -6,6 +6,11 @@ namespace engine {
 
 class Node;
 
+/// Whether summed steps have come to a time, allowing for their rounding.
+constexpr bool hasReached(double elapsed, double time) {
+    return elapsed + 1e-5 >= time;
+}
+
 /// The node that an action runs on, and whether a callback has stopped the action in mid-step.
 struct Playback {
     Node& node;

@@ -33,7 +33,7 @@ private:
     struct Particle {
         Vec2 position;
         Vec2 velocity;
-        /// Where the emitter stood in its parent.
+        /// Where the emitter stood on the screen.
         Vec2 birthplace;
         float age = 0;
         float life = 0;

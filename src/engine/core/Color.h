@@ -21,6 +21,8 @@ struct Color {
 constexpr Color kWhite{255, 255, 255};
 constexpr Color kBlack{0, 0, 0};
 
+/// The nearest 8-bit channel value.
+std::uint8_t toChannel(float value);
 /// The colour a fraction of the way from one to the other.
 Color mix(Color from, Color to, float fraction);
 /// One colour filtered through the other.

@@ -119,7 +119,7 @@ public:
     /// Has `update` called every step; asking twice changes nothing.
     void scheduleUpdate();
     void unscheduleUpdate();
-    /// Calls back with the elapsed time whenever at least `interval` seconds have passed, at most once a step.
+    /// Calls back with the elapsed time every `interval` seconds, at most once a step.
     TaskHandle schedule(float interval, std::function<void(float)> callback);
     TaskHandle scheduleOnce(float seconds, std::function<void()> callback);
     /// Stops the update and all timers.
