@@ -2,6 +2,7 @@
 
 #include "bake/audio/AudioStage.h"
 #include "bake/fonts/FontStage.h"
+#include "bake/levels/LevelStage.h"
 #include "bake/pictures/PictureStage.h"
 #include "bake/scenes/SceneStages.h"
 
@@ -26,6 +27,7 @@ void bakeAll(const Folders& folders, std::ostream& progress) {
     bakeArmatures(context, pictures);
     bakeLayouts(context, pictures);
     bakeParticles(context, pictures);
+    bakeLevels(context);
     copyTables(context);
 
     bakePictures(context, pictures);

@@ -83,6 +83,15 @@ void writeOutEach(Element& parent) {
     }
 }
 
+/// The renderer would skip such an attribute without a word.
+void refusePlaceholders(const Element& element) {
+    for (const auto& [name, value] : element.attributes) {
+        if (value.find('{') != value.npos) {
+            throw SourceError(element.place, "no data-each gives a value for " + name + '=' + inQuotes(value));
+        }
+    }
+}
+
 } // namespace
 
 std::string Element::attributeOr(const std::string& name, const std::string& fallback) const {
@@ -118,6 +127,7 @@ Element parseSvg(const std::string& text, const std::string& file) {
         throw SourceError(root.place, "the root element must be <svg>");
     }
     writeOutEach(root);
+    root.walk(refusePlaceholders);
     return root;
 }
 
