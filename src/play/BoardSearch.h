@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "play/BoardMap.h"
+
+// The searches that the rules make on a board. None of them changes it, and each of them ends.
+namespace hexpot {
+
+/// Whether cells can hang from this type.
+constexpr bool isAnchor(BallType type) {
+    return type == BallType::CeilingAnchor || type == BallType::Anchor || type == BallType::Boss;
+}
+
+// Floods. A flood lists its seeds first and then the cells it reached, ring by ring.
+
+/// The cells that pop with a ball. A rainbow takes every colour it touches; a cell under a cloud passes nothing on.
+Bubbles matchingGroup(const BoardMap& board, Bubble* ball);
+/// The cell and all of its type that are joined to it.
+Bubbles groupOfType(const BoardMap& board, Bubble* cell);
+/// Every such group of one type, by the key order of their first cells.
+std::vector<Bubbles> groupsOfType(const BoardMap& board, BallType type);
+Bubbles connectedCells(const BoardMap& board, const Bubbles& anchors);
+/// The cells of the board that are not in the list, in key order.
+Bubbles cellsOtherThan(const BoardMap& board, const Bubbles& listed);
+/// The cells that a shot from below can touch, in key order.
+Bubbles exposedCells(const BoardMap& board);
+
+// Landing. Points are in the board node's space.
+
+/// The last of the cells that lies within reach of the point, or null.
+Bubble* lastInReach(const Bubbles& cells, Vec2 point, float reach);
+/// The free place beside the hit cell that is nearest to the point, or else the nearest beside any cell.
+Vec2 landingPlace(const BoardMap& board, const Bubble& hit, Vec2 point);
+
+/// Up to `count` different free places that pass the test: first those beside the seeds, then those beside them.
+std::vector<Vec2> freePlacesAround(const BoardMap& board, std::vector<Vec2> seeds, int count,
+                                   const std::function<bool(Vec2)>& allowed);
+
+/// The cell of the lowest row that lies furthest right. The group must not be empty.
+Bubble* bottomRightCell(const Bubbles& group);
+/// The index of the group that holds the cell.
+std::optional<std::size_t> groupHolding(const std::vector<Bubbles>& groups, const Bubble* cell);
+
+} // namespace hexpot
