@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -75,6 +77,12 @@ void Input::cancelTouches() {
     for (const auto& [id, tracked] : std::exchange(m_touches, {})) {
         tell(tracked, &TouchListener::cancelled);
     }
+}
+
+bool Input::isFollowedBy(int id, const Node& node) const {
+    const auto found = m_touches.find(id);
+    return found != m_touches.end() &&
+           std::ranges::any_of(found->second.claims, [&](const Claim& claim) { return claim.node == &node; });
 }
 
 void Input::tell(const TrackedTouch& tracked, Handler handler) {

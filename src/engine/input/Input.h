@@ -22,6 +22,9 @@ public:
     void keyReleased(Key key);
     void wheelTurned(Vec2 location, float notches);
 
+    /// Whether the node's listener has taken a touch that is in progress.
+    bool isFollowedBy(int id, const Node& node) const;
+
 private:
     struct Claim {
         WeakPtr<Node> node;

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Service.h"
 
 namespace engine {
+
+struct Bitmap;
+class Worker;
 
 /// An image file as the scene graph knows it. Its pixels are the renderer's business, and a run that draws
 /// nothing never decodes them.
@@ -18,18 +23,45 @@ struct Texture {
     Size size;
 };
 
+/// The texture's pixels; one clear pixel, with a log line, when its file is damaged. Any thread may call it.
+Bitmap decodeTexture(const std::string& path);
+
+/// Where pixels go to be ready for drawing.
+class TextureSink {
+public:
+    virtual ~TextureSink() = default;
+
+    virtual bool holds(const Texture& texture) const = 0;
+    virtual void upload(const Texture& texture, Bitmap pixels) = 0;
+};
+
 /// Every texture in use, by file name. A texture lives as long as the engine.
 class Textures : public Service<Textures> {
 public:
+    Textures();
+    ~Textures();
+
     /// Null, with a log line, when the file is missing or is no image.
     const Texture* find(const std::string& file);
     /// Gets the pixels ready ahead of their first use.
     void preload(const Texture& texture);
     /// The same, decoding on the loader thread; `done` runs on the main thread, in a later step. Null is allowed.
     void preloadAsync(const Texture* texture, std::function<void()> done);
+    /// Drops the waiting loads without calling back.
+    void cancelLoads();
+
+    /// With no sink nothing is decoded ahead, and every load is done in the very next step.
+    void setSink(TextureSink* sink) { m_sink = sink; }
 
 private:
+    void finishOldestLoad();
+
     std::map<std::string, std::unique_ptr<Texture>> m_textures;
+    TextureSink* m_sink = nullptr;
+    /// They stay on the main thread, for they may hold nodes. Loads finish in the order of asking.
+    std::deque<std::function<void()>> m_callbacks;
+    std::set<const Texture*> m_decoding;
+    std::unique_ptr<Worker> m_loader;
 };
 
 } // namespace engine

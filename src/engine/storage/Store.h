@@ -11,10 +11,12 @@ namespace engine {
 class Store : public Service<Store> {
 public:
     /// Opens or creates "save.db" in the folder; with an empty name the values live in memory only.
+    /// Throws std::runtime_error when another process is using the folder.
     explicit Store(const std::string& folder);
+    /// Flushes.
     ~Store();
 
-    // Each returns the fallback when the key is absent.
+    // Each returns the fallback when the key is absent, or its value makes no sense as that type.
     bool getBool(const std::string& key, bool fallback) const;
     int getInt(const std::string& key, int fallback) const;
     float getFloat(const std::string& key, float fallback) const;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/audio/Audio.h"
+
+namespace engine {
+
+/// The full path of a sound file; empty, with a log line, when it is missing.
+std::string locateSound(const std::string& file);
+
+/// Plays nothing, but answers as if it did and reports the same missing files.
+class SilentAudio : public Audio {
+public:
+    void preloadEffect(const std::string& file) override { locateSound(file); }
+    EffectId playEffect(const std::string& file, bool loop) override;
+    void stopEffect(EffectId /*id*/) override {}
+
+    void playMusic(const std::string& file, bool loop) override;
+    void stopMusic() override { m_musicPlaying = false; }
+    bool isMusicPlaying() const override { return m_musicPlaying; }
+
+private:
+    EffectId m_lastEffect = 0;
+    bool m_musicPlaying = false;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Bitmap.h"
+
+namespace engine {
+
+class DrawList;
+class Renderer;
+
+/// Draws as the window does, but into memory and with no display. It must not outlive the engine's textures.
+class Canvas {
+public:
+    enum class Method { Best, Software };
+
+    /// Throws std::runtime_error when nothing can be drawn.
+    explicit Canvas(Method method = Method::Best);
+    ~Canvas();
+
+    /// One pixel for each design pixel.
+    Bitmap render(const DrawList& list, Size size, Color background = kBlack);
+    Renderer& renderer() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace engine

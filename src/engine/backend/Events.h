@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+
+#include "engine/backend/Sdl.h"
+
+namespace engine {
+
+class Input;
+
+/// The largest upright box of the design's shape in the middle of an area; bars fill the rest.
+SDL_Rect fitFrame(Size design, int width, int height);
+
+/// Turns a window's events into touches, keys, the wheel, and changes between foreground and background.
+class Events {
+public:
+    explicit Events(SDL_Window& window) : m_window(window) {}
+
+    /// Handles all waiting events; false once the player has closed the window.
+    bool pump();
+
+private:
+    void handleWindow(const SDL_WindowEvent& event);
+    void handleInput(const SDL_Event& event, Input& input);
+    void handleFinger(const SDL_TouchFingerEvent& event, Input& input);
+    Size windowSize() const;
+    /// From the window's coordinates, which are not pixels on a HiDPI screen.
+    Vec2 toDesign(Vec2 point) const;
+
+    SDL_Window& m_window;
+    std::map<SDL_FingerID, int> m_touchOfFinger;
+    int m_lastTouch = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/backend/Folders.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/backend/Sdl.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path pathInVariable(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+} // namespace
+
+std::string executableFolder() {
+    const std::unique_ptr<char, void (*)(void*)> withSlash(SDL_GetBasePath(), SDL_free);
+    return withSlash ? std::filesystem::path(withSlash.get()).parent_path() : ".";
+}
+
+std::string userDataFolder(const std::string& name) {
+    // The XDG rules say to ignore a relative path.
+    if (const std::filesystem::path dataHome = pathInVariable("XDG_DATA_HOME"); dataHome.is_absolute()) {
+        return dataHome / name;
+    }
+    const std::filesystem::path home = pathInVariable("HOME");
+    return home.empty() ? "" : home / ".local/share" / name;
+}
+
+} // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/backend/Renderer.h"
+
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+/// Beyond this, textures that have lain idle are dropped; they are decoded again when next drawn.
+constexpr std::size_t kTextureBudget = std::size_t{128} << 20;
+constexpr std::uint64_t kIdleFrames = 120;
+
+SDL_BlendMode premultipliedBlend() {
+    static const SDL_BlendMode mode =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return mode;
+}
+
+Color premultiplied(Color color) {
+    if (color.a == kOpaque) {
+        return color;
+    }
+    const auto scaled = [&](int channel) {
+        return static_cast<std::uint8_t>((channel * color.a + kOpaque / 2) / kOpaque);
+    };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Window& window, Uint32 flags) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    m_renderer.reset(SDL_CreateRenderer(&window, -1, flags));
+    if (!m_renderer) {
+        m_renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!m_renderer) {
+        throw std::runtime_error(formatted("cannot draw: %s", SDL_GetError()));
+    }
+    m_premultiplies = SDL_SetRenderDrawBlendMode(sdl(), premultipliedBlend()) == 0;
+}
+
+void Renderer::upload(const Texture& texture, Bitmap pixels) {
+    if (m_premultiplies) {
+        std::ranges::transform(pixels.pixels, pixels.pixels.begin(), premultiplied);
+    }
+    Resident& resident = m_textures[&texture];
+    resident.texture.reset(
+        SDL_CreateTexture(sdl(), kBitmapFormat, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
+    resident.lastUse = m_frame;
+    if (!resident.texture) {
+        logWarning("%s cannot be shown: %s", texture.path.c_str(), SDL_GetError());
+        return;
+    }
+    SDL_UpdateTexture(resident.texture.get(), nullptr, pixels.pixels.data(), pitchOf(pixels));
+    SDL_SetTextureScaleMode(resident.texture.get(), SDL_ScaleModeLinear);
+    resident.bytes = pixels.pixels.size() * sizeof(Color);
+    m_residentBytes += resident.bytes;
+}
+
+void Renderer::draw(const DrawList& list, Size design, const SDL_Rect& frame, Color background) {
+    ++m_frame;
+    m_drawCalls = 0;
+    SDL_SetRenderDrawColor(sdl(), background.r, background.g, background.b, background.a);
+    SDL_RenderClear(sdl());
+    SDL_RenderSetViewport(sdl(), &frame);
+
+    const Vec2 pixels(frame.w, frame.h);
+    const Transform toPixels{{pixels.x / design.width, 0}, {0, -pixels.y / design.height}, {0, pixels.y}};
+    const std::vector<Batch>& batches = list.batches();
+    for (auto batch = batches.begin(); batch != batches.end(); ++batch) {
+        gather(list, *batch, toPixels);
+        const SDL_BlendMode mode = blendMode(batch->blend);
+        const auto next = std::next(batch);
+        if (next == batches.end() || next->texture != batch->texture || blendMode(next->blend) != mode) {
+            submit(batch->texture, mode);
+        }
+    }
+    dropIdleTextures();
+}
+
+SDL_BlendMode Renderer::blendMode(Blend blend) const {
+    if (m_premultiplies) {
+        return premultipliedBlend();
+    }
+    return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Texture* Renderer::use(const Texture& texture) {
+    if (!holds(texture)) {
+        upload(texture, decodeTexture(texture.path));
+    }
+    Resident& resident = m_textures.at(&texture);
+    resident.lastUse = m_frame;
+    return resident.texture.get();
+}
+
+void Renderer::gather(const DrawList& list, const Batch& batch, const Transform& toPixels) {
+    const auto indices = std::span(list.indices()).subspan(batch.firstIndex, batch.indexCount);
+    if (indices.empty()) {
+        return;
+    }
+    const auto [first, last] = std::ranges::minmax(indices);
+    const int shift = static_cast<int>(m_vertices.size()) - first;
+    for (const int index : indices) {
+        m_indices.push_back(index + shift);
+    }
+    for (const Vertex& vertex : std::span(list.vertices()).subspan(first, last - first + 1)) {
+        Color color = vertex.color;
+        if (m_premultiplies) {
+            color = premultiplied(color);
+            color.a = batch.blend == Blend::Additive ? 0 : color.a;
+        }
+        const Vec2 point = toPixels.apply(vertex.position);
+        // SDL refuses the whole call for a coordinate that rounding has pushed past the texture's edge.
+        const SDL_FPoint uv{std::clamp(vertex.uv.x, 0.0f, 1.0f), std::clamp(vertex.uv.y, 0.0f, 1.0f)};
+        m_vertices.push_back({{point.x, point.y}, {color.r, color.g, color.b, color.a}, uv});
+    }
+}
+
+void Renderer::submit(const Texture* texture, SDL_BlendMode mode) {
+    SDL_Texture* pixels = texture ? use(*texture) : nullptr;
+    if (pixels) {
+        SDL_SetTextureBlendMode(pixels, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(sdl(), mode);
+    }
+    if (pixels || !texture) {
+        SDL_RenderGeometry(sdl(), pixels, m_vertices.data(), static_cast<int>(m_vertices.size()), m_indices.data(),
+                           static_cast<int>(m_indices.size()));
+        ++m_drawCalls;
+    }
+    m_vertices.clear();
+    m_indices.clear();
+}
+
+void Renderer::dropIdleTextures() {
+    while (m_residentBytes > kTextureBudget) {
+        const auto oldest =
+            std::ranges::min_element(m_textures, {}, [](const auto& entry) { return entry.second.lastUse; });
+        if (m_frame - oldest->second.lastUse < kIdleFrames) {
+            return;
+        }
+        m_residentBytes -= oldest->second.bytes;
+        m_textures.erase(oldest);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/Sdl.h"
+#include "engine/scene/DrawList.h"
+#include "engine/scene/Texture.h"
+
+namespace engine {
+
+/// Sends draw lists to SDL, and keeps the textures that they use.
+///
+/// Where SDL allows it, colours are premultiplied by their alpha. Filtering then leaves no dark fringes, and adding
+/// light is merely covering with an alpha of 0, so normal and additive batches of one texture share a draw call.
+class Renderer : public TextureSink {
+public:
+    /// Takes GL where there is one and draws in software otherwise; throws std::runtime_error when neither works.
+    Renderer(SDL_Window& window, Uint32 flags);
+
+    bool holds(const Texture& texture) const override { return m_textures.contains(&texture); }
+    void upload(const Texture& texture, Bitmap pixels) override;
+
+    /// Fills the target with the background, and stretches the list's design area over the frame (in pixels).
+    void draw(const DrawList& list, Size design, const SDL_Rect& frame, Color background);
+    /// Of the last frame.
+    int drawCalls() const { return m_drawCalls; }
+    SDL_Renderer* sdl() const { return m_renderer.get(); }
+
+private:
+    struct Resident {
+        SdlPtr<SDL_Texture> texture;
+        std::size_t bytes = 0;
+        std::uint64_t lastUse = 0;
+    };
+
+    SDL_BlendMode blendMode(Blend blend) const;
+    SDL_Texture* use(const Texture& texture);
+    void gather(const DrawList& list, const Batch& batch, const Transform& toPixels);
+    void submit(const Texture* texture, SDL_BlendMode mode);
+    void dropIdleTextures();
+
+    SdlPtr<SDL_Renderer> m_renderer;
+    bool m_premultiplies = false;
+    std::unordered_map<const Texture*, Resident> m_textures;
+    std::size_t m_residentBytes = 0;
+    std::uint64_t m_frame = 0;
+    int m_drawCalls = 0;
+    /// The draw call being gathered.
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+};
+
+} // namespace engine

@@ -1,0 +1,211 @@
+#include "engine/backend/Speakers.h"
+
+#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <utility>
+
+#include "engine/audio/SilentAudio.h"
+#include "engine/backend/Sdl.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kVoices = 32;
+constexpr int kForever = -1;
+/// Copies of an effect that start closer together than this would only be heard as one, too loud and clipped.
+constexpr Uint64 kLeastMillisecondsApart = 12;
+
+struct MixerDeleter {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+
+/// Discards what is written to stderr while it lives: the system's sound libraries complain there by the page.
+class QuietStderr {
+public:
+    QuietStderr() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+    ~QuietStderr() {
+        dup2(m_original, STDERR_FILENO);
+        close(m_original);
+    }
+
+private:
+    int m_original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+/// An open sound device, with the sounds that have been decoded for it.
+class Mixer {
+public:
+    /// Null, with a log line, when there is no device.
+    static std::unique_ptr<Mixer> open() {
+        std::unique_ptr<Mixer> mixer;
+        std::string reason;
+        {
+            const QuietStderr quiet;
+            mixer = std::make_unique<Mixer>();
+            reason = SDL_GetError();
+        }
+        if (!mixer->m_open) {
+            logWarning("there is no sound device (%s); playing on in silence", reason.c_str());
+            return nullptr;
+        }
+        Mix_AllocateChannels(kVoices);
+        return mixer;
+    }
+
+    ~Mixer() {
+        m_music.reset();
+        m_effects.clear();
+        if (m_open) {
+            Mix_CloseAudio();
+        }
+        Mix_Quit();
+    }
+
+    void load(const std::string& file) { effect(file); }
+
+    void play(const std::string& file, bool loop, Audio::EffectId id) {
+        Effect& sound = effect(file);
+        const Uint64 now = SDL_GetTicks64();
+        if (!sound.samples || (!loop && now < sound.notBefore)) {
+            return;
+        }
+        sound.notBefore = now + kLeastMillisecondsApart;
+        const int channel = Mix_PlayChannel(channelToUse(), sound.samples.get(), loop ? kForever : 0);
+        if (channel >= 0) {
+            m_voices.at(channel) = {id, loop};
+        }
+    }
+
+    void stop(Audio::EffectId id) {
+        if (const auto voice = std::ranges::find(m_voices, id, &Voice::id); voice != m_voices.end()) {
+            Mix_HaltChannel(static_cast<int>(voice - m_voices.begin()));
+        }
+    }
+
+    void playMusic(const std::string& file, bool loop) {
+        m_music.reset(Mix_LoadMUS(locateSound(file).c_str()));
+        if (!m_music || Mix_PlayMusic(m_music.get(), loop ? kForever : 1) != 0) {
+            logBadContent("%s: %s", file.c_str(), Mix_GetError());
+        }
+    }
+
+    void stopMusic() { m_music.reset(); }
+    bool isMusicPlaying() const { return m_music && Mix_PlayingMusic() != 0; }
+
+private:
+    struct Effect {
+        std::unique_ptr<Mix_Chunk, MixerDeleter> samples;
+        Uint64 notBefore = 0;
+    };
+    struct Voice {
+        Audio::EffectId id = 0;
+        bool loops = false;
+    };
+
+    Effect& effect(const std::string& file) {
+        const auto [entry, isNew] = m_effects.try_emplace(file);
+        const std::string path = isNew ? locateSound(file) : "";
+        if (!path.empty()) {
+            entry->second.samples.reset(Mix_LoadWAV(path.c_str()));
+            if (!entry->second.samples) {
+                logBadContent("%s: %s", file.c_str(), Mix_GetError());
+            }
+        }
+        return entry->second;
+    }
+
+    /// A free one, or else that of the oldest effect that does not loop.
+    int channelToUse() const {
+        if (const int free = Mix_GroupAvailable(-1); free >= 0) {
+            return free;
+        }
+        const auto oldest =
+            std::ranges::min_element(m_voices, {}, [](Voice voice) { return std::pair(voice.loops, voice.id); });
+        return static_cast<int>(oldest - m_voices.begin());
+    }
+
+    SdlSubsystem m_subsystem{SDL_INIT_AUDIO};
+    bool m_open = m_subsystem.started() && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+    std::map<std::string, Effect> m_effects;
+    std::array<Voice, kVoices> m_voices;
+    std::unique_ptr<Mix_Music, MixerDeleter> m_music;
+};
+
+/// Silent audio, made audible by a mixer if there is one. The device is opened at the first sound, so that it does not
+/// hold up the first picture.
+class Speakers : public SilentAudio {
+public:
+    void preloadEffect(const std::string& file) override {
+        if (mixer()) {
+            m_mixer->load(file);
+        } else {
+            SilentAudio::preloadEffect(file);
+        }
+    }
+
+    EffectId playEffect(const std::string& file, bool loop) override {
+        const EffectId id = SilentAudio::playEffect(file, loop);
+        if (id != 0 && mixer()) {
+            m_mixer->play(file, loop, id);
+        }
+        return id;
+    }
+
+    void stopEffect(EffectId id) override {
+        if (m_mixer) {
+            m_mixer->stop(id);
+        }
+    }
+
+    void playMusic(const std::string& file, bool loop) override {
+        stopMusic();
+        SilentAudio::playMusic(file, loop);
+        if (SilentAudio::isMusicPlaying() && mixer()) {
+            m_mixer->playMusic(file, loop);
+        }
+    }
+
+    void stopMusic() override {
+        SilentAudio::stopMusic();
+        if (m_mixer) {
+            m_mixer->stopMusic();
+        }
+    }
+
+    bool isMusicPlaying() const override { return m_mixer ? m_mixer->isMusicPlaying() : SilentAudio::isMusicPlaying(); }
+
+private:
+    Mixer* mixer() {
+        if (!std::exchange(m_triedToOpen, true)) {
+            m_mixer = Mixer::open();
+        }
+        return m_mixer.get();
+    }
+
+    bool m_triedToOpen = false;
+    std::unique_ptr<Mixer> m_mixer;
+};
+
+} // namespace
+
+std::unique_ptr<Audio> openSpeakers() {
+    return std::make_unique<Speakers>();
+}
+
+} // namespace engine

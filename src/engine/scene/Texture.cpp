@@ -1,0 +1,82 @@
+#include "engine/scene/Texture.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Worker.h"
+#include "engine/scene/Bitmap.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+
+Bitmap decodeTexture(const std::string& path) {
+    std::optional<Bitmap> pixels = decodeImage(path);
+    if (!pixels) {
+        logBadContent("%s: the image is damaged", path.c_str());
+        return {1, 1, kBlack.faded(0)};
+    }
+    return std::move(*pixels);
+}
+
+Textures::Textures() = default;
+Textures::~Textures() = default;
+
+const Texture* Textures::find(const std::string& file) {
+    if (const auto found = m_textures.find(file); found != m_textures.end()) {
+        return found->second.get();
+    }
+    const std::string path = Files::get().fullPath(file);
+    const std::optional<Size> size = measureImage(path);
+    if (!size) {
+        logBadContent("%s: %s", file.c_str(), path.empty() ? "no such picture" : "not a PNG or JPEG image");
+        return nullptr;
+    }
+    return m_textures.emplace(file, std::make_unique<Texture>(Texture{path, *size})).first->second.get();
+}
+
+void Textures::preload(const Texture& texture) {
+    if (m_sink && !m_sink->holds(texture)) {
+        m_sink->upload(texture, decodeTexture(texture.path));
+    }
+}
+
+void Textures::preloadAsync(const Texture* texture, std::function<void()> done) {
+    m_callbacks.push_back(std::move(done));
+    const auto postFinish = [this] { MainThread::get().post([this] { finishOldestLoad(); }); };
+    if (!m_sink) {
+        postFinish();
+        return;
+    }
+    if (!m_loader) {
+        m_loader = std::make_unique<Worker>();
+    }
+    if (texture && !m_sink->holds(*texture) && m_decoding.insert(texture).second) {
+        m_loader->post([this, texture] {
+            MainThread::get().post([this, texture, pixels = decodeTexture(texture->path)]() mutable {
+                m_decoding.erase(texture);
+                if (m_sink && !m_sink->holds(*texture)) {
+                    m_sink->upload(*texture, std::move(pixels));
+                }
+            });
+        });
+    }
+    m_loader->post(postFinish);
+}
+
+void Textures::cancelLoads() {
+    m_loader.reset();
+    m_decoding.clear();
+    m_callbacks.clear();
+}
+
+void Textures::finishOldestLoad() {
+    if (m_callbacks.empty()) {
+        return;
+    }
+    const std::function<void()> done = std::move(m_callbacks.front());
+    m_callbacks.pop_front();
+    if (done) {
+        done();
+    }
+}
+
+} // namespace engine

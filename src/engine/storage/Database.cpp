@@ -1,0 +1,139 @@
+#include "engine/storage/Database.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+/// How long a frame may be held up by some other program that is looking at the save.
+constexpr int kBusyMilliseconds = 20;
+
+std::string uriOf(const std::string& path) {
+    std::string uri = "file://";
+    for (const unsigned char character : std::filesystem::absolute(path).string()) {
+        uri += std::isalnum(character) != 0 || character == '/' ? std::string(1, static_cast<char>(character))
+                                                                : formatted("%%%02X", character);
+    }
+    return uri;
+}
+
+std::string textIn(sqlite3_stmt* row, int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+void readRow(sqlite3_stmt* row, StoredValues& values) {
+    const std::string key = textIn(row, 0);
+    switch (sqlite3_column_type(row, 1)) {
+    case SQLITE_INTEGER:
+        values[key] = static_cast<std::int64_t>(sqlite3_column_int64(row, 1));
+        break;
+    case SQLITE_FLOAT:
+        values[key] = sqlite3_column_double(row, 1);
+        break;
+    case SQLITE_TEXT:
+        values[key] = textIn(row, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+int bindValue(sqlite3_stmt* statement, int index, std::int64_t value) {
+    return sqlite3_bind_int64(statement, index, value);
+}
+
+int bindValue(sqlite3_stmt* statement, int index, double value) {
+    return sqlite3_bind_double(statement, index, value);
+}
+
+int bindValue(sqlite3_stmt* statement, int index, const std::string& value) {
+    return sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()), nullptr);
+}
+
+} // namespace
+
+void Database::Closer::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+void Database::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Database::Database(const std::string& path, Access access) {
+    const std::string uri = uriOf(path) + (access == Access::ReadFrozen ? "?immutable=1" : "");
+    const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | (access == Access::Write ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(uri.c_str(), &connection, flags, nullptr);
+    m_connection.reset(connection);
+    check(result);
+    sqlite3_busy_timeout(connection, kBusyMilliseconds);
+
+    if (access == Access::Write) {
+        // A commit then survives the death of the process without waiting for the disk.
+        execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+        m_put = prepare("INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
+        return;
+    }
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (access == Access::ReadAlone) {
+        execute("PRAGMA locking_mode = EXCLUSIVE");
+    }
+}
+
+StoredValues Database::readAll() {
+    if (const Statement verdict = prepare("PRAGMA integrity_check(1)");
+        !advance(verdict) || textIn(verdict.get(), 0) != "ok") {
+        throw DatabaseError("it fails the integrity check", true);
+    }
+    StoredValues values;
+    // The process that made the file may have died before it made the table.
+    if (advance(prepare("SELECT 1 FROM sqlite_schema"))) {
+        const Statement rows = prepare("SELECT key, value FROM kv");
+        while (advance(rows)) {
+            readRow(rows.get(), values);
+        }
+    }
+    return values;
+}
+
+void Database::put(const std::string& key, const StoredValue& value) {
+    sqlite3_stmt* statement = m_put.get();
+    sqlite3_reset(statement);
+    check(bindValue(statement, 1, key));
+    check(std::visit([statement](const auto& held) { return bindValue(statement, 2, held); }, value));
+    advance(m_put);
+}
+
+void Database::check(int result) const {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
+        // Our statements are sound, so a plain error means that the tables are not ours.
+        const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+        throw DatabaseError(sqlite3_errmsg(m_connection.get()), damaged);
+    }
+}
+
+void Database::execute(const char* sql) {
+    check(sqlite3_exec(m_connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+Database::Statement Database::prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(m_connection.get(), sql, -1, &statement, nullptr));
+    return Statement(statement);
+}
+
+bool Database::advance(const Statement& statement) {
+    const int result = sqlite3_step(statement.get());
+    check(result);
+    return result == SQLITE_ROW;
+}
+
+} // namespace engine
