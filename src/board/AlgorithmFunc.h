@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "board/NormalDATA.h"
-#include "data/BubbleNum.h"
-#include "data/ItemTag.h"
+#include "data/GameTypes.h"
 #include "engine/actions/Action.h"
 #include "engine/core/Geometry.h"
 
@@ -25,31 +24,31 @@ public:
     // Geometry.cpp. It follows the row parity and the mode of the level last loaded.
 
     /// The centre of a cell on the board node.
-    static engine::Vec2 Enter_pos_Back_pos(engine::Vec2 cell);
+    static Vec2 Enter_pos_Back_pos(Vec2 cell);
     /// The same, plus the position of the board node.
-    static engine::Vec2 Enter_pos_Back_pos_with_this(engine::Vec2 cell, const engine::Node* node);
+    static Vec2 Enter_pos_Back_pos_with_this(Vec2 cell, const Node* node);
     /// A wheel has no bounds.
-    static bool Check_is_outWorld(engine::Vec2 cell);
+    static bool Check_is_outWorld(Vec2 cell);
     /// Upper right, upper left, left, lower left, lower right, right.
-    static std::vector<engine::Vec2> GetRoundPosALLVt(engine::Vec2 cell);
+    static std::vector<Vec2> GetRoundPosALLVt(Vec2 cell);
     /// The same without those beyond the ends of their rows.
-    static std::vector<engine::Vec2> GetRoundPosVt(engine::Vec2 cell);
+    static std::vector<Vec2> GetRoundPosVt(Vec2 cell);
     /// The neighbours that a cell can hang from: those above it, or all six on a wheel.
-    static std::vector<engine::Vec2> GetRoundPosSideVt(engine::Vec2 cell);
+    static std::vector<Vec2> GetRoundPosSideVt(Vec2 cell);
     /// The twelve cells at distance 2.
-    static std::vector<engine::Vec2> GetRoundPosSecondVt(engine::Vec2 cell);
+    static std::vector<Vec2> GetRoundPosSecondVt(Vec2 cell);
     /// The eighteen cells at distance 3.
-    static std::vector<engine::Vec2> GetRoundPosThirdVt(engine::Vec2 cell);
-    static bool Check_is_round(engine::Vec2 a, engine::Vec2 b);
+    static std::vector<Vec2> GetRoundPosThirdVt(Vec2 cell);
+    static bool Check_is_round(Vec2 a, Vec2 b);
     /// Turns a vector counter-clockwise.
-    static engine::Vec2 GetPosFromAngle(engine::Vec2 v, float degrees);
-    static engine::Vec2 GetPosFromBackAngle(engine::Vec2 v, float degrees);
+    static Vec2 GetPosFromAngle(Vec2 v, float degrees);
+    static Vec2 GetPosFromBackAngle(Vec2 v, float degrees);
     /// Takes whole turns off an angle above 360.
     static float keep_in_360(int degrees);
     /// Whether a cell is among the lowest seven rows.
-    static bool Check_is_can_see_bubble(engine::Vec2 cell, int lowestRow);
+    static bool Check_is_can_see_bubble(Vec2 cell, int lowestRow);
     /// Whether a cell is among the lowest nine rows.
-    static bool Check_is_can_see(engine::Vec2 cell, int lowestRow);
+    static bool Check_is_can_see(Vec2 cell, int lowestRow);
 
     // LevelLoader.cpp. It works on the level file last read by BubbleDataMgr::Readm_propslist.
 
@@ -85,28 +84,28 @@ public:
     // Effects.cpp
 
     /// The wobble of the cell at this place in the second ring round a landed ball.
-    static engine::Action se_beHit(int place);
+    static Action se_beHit(int place);
     /// The push of the cell at this place among a landed ball's neighbours.
-    static engine::Action beBlow(int place);
+    static Action beBlow(int place);
     /// The shake of a cage.
-    static engine::Action Animal_Hit(int place);
+    static Action Animal_Hit(int place);
     /// The pull of a cell in ring 1 to 3 towards a black hole, and back home.
-    static engine::Action xi_beHit(int ring, engine::Vec2 home, engine::Vec2 centre);
+    static Action xi_beHit(int ring, Vec2 home, Vec2 centre);
     /// Tints a boss's shield. Anything but a colour changes nothing.
-    static void SetColorByTag(engine::Node* node, BallType colour);
+    static void SetColorByTag(Node* node, BallType colour);
     /// Colours the sparks of a ball on a pot's rim. Anything but a colour changes nothing.
-    static void SetLiziColorByTag(engine::ParticleSystem* particles, BallType colour);
+    static void SetLiziColorByTag(ParticleSystem* particles, BallType colour);
     /// The steps in which a score label pops up, rises and fades.
-    static std::vector<engine::Action> Add_moveAction(float scale, float wait);
+    static std::vector<Action> Add_moveAction(float scale, float wait);
     /// The steps of the combo label's pulse.
-    static std::vector<engine::Action> comb_effect();
-    static std::vector<engine::Action> comb_lizi_effect();
+    static std::vector<Action> comb_effect();
+    static std::vector<Action> comb_lizi_effect();
     /// A second control point of exactly (0, 0) stands for the first.
-    static engine::Action GetBezier(float seconds, engine::Vec2 end, engine::Vec2 control1, engine::Vec2 control2);
+    static Action GetBezier(float seconds, Vec2 end, Vec2 control1, Vec2 control2);
     /// The endless halo of a rainbow ball at the launcher.
-    static engine::Action Rainbow_bg_effect(float scale);
+    static Action Rainbow_bg_effect(float scale);
     /// Colours the launcher's particles for the ball in it, and returns the picture of its halo.
-    static std::string fasheqi_lizi_color(engine::ParticleSystem* particles, BallType type);
+    static std::string fasheqi_lizi_color(ParticleSystem* particles, BallType type);
 };
 
 } // namespace hexpot

@@ -10,8 +10,6 @@
 #include "data/BubbleDataMgr.h"
 #include "engine/actions/Actions.h"
 
-using namespace engine;
-
 namespace hexpot {
 namespace {
 
@@ -70,7 +68,7 @@ Bubble::Bubble(const BallProperty& record)
         addCloud();
     }
     if (record.m_type == BallType::CloudedColour || m_attr == BallAttribute::Bat || m_attr == BallAttribute::SeaHorse) {
-        m_type = randomColour(BubbleDataMgr::getInstance()->m_colorCount);
+        m_type = randomColour(playerData().m_colorCount);
     }
     showPictureOfType();
     fitType();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "board/BallProperty.h"
-#include "engine/animation/Armature.h"
 #include "engine/scene/Sprite.h"
+#include "services/Effects.h"
 
 namespace hexpot {
 
@@ -14,18 +14,18 @@ class BubbleHost;
 
 /// The one entity of the board: a cell, a ball of the shooter queue, the ball in flight or a falling ball.
 /// It knows how it looks, flies and dies. The play layer decides when, and keeps the marks of its rules here.
-class Bubble : public engine::Sprite {
+class Bubble : public Sprite {
 public:
     /// It stands at its cell, at z 1.
-    static Bubble* create(const BallProperty& record) { return engine::make<Bubble>(record); }
+    static Bubble* create(const BallProperty& record) { return make<Bubble>(record); }
     explicit Bubble(const BallProperty& record);
 
     // Bubble.cpp: place and type
 
     /// Takes the cell and returns where that is; glides there if asked, and otherwise stays where it stands.
-    engine::Vec2 just_setPoint(engine::Vec2 cell, bool glide);
-    void setpoint(engine::Vec2 cell);
-    engine::Vec2 get_m_point() const { return m_point; }
+    Vec2 just_setPoint(Vec2 cell, bool glide);
+    void setpoint(Vec2 cell);
+    Vec2 get_m_point() const { return m_point; }
     /// The picture of a type. Asking for that of an invisible type hides the bubble.
     std::string Enter_type_Back_Str(BallType type);
     void change_type(BallType type);
@@ -48,7 +48,7 @@ public:
     // BubbleFlight.cpp
 
     /// Takes a unit vector; a downward one is reversed. The caller schedules the update.
-    void shootfire(engine::Vec2 direction);
+    void shootfire(Vec2 direction);
     void stop_shootfire() { m_is_flying = false; }
     /// One frame of flight. The speed is per frame, not per second.
     void update(float dt) override;
@@ -71,7 +71,7 @@ public:
     bool isClouded() const;
     void remove_cloud();
     /// The armature of the bat that carries it, or null.
-    engine::Armature* bat() const;
+    Armature* bat() const;
 
     // BubbleDeaths.cpp
 
@@ -93,7 +93,7 @@ public:
     BallType m_type = BallType::Blue;
     BallAttribute m_attr = BallAttribute::Plain;
     /// Column and row.
-    engine::Vec2 m_point;
+    Vec2 m_point;
     /// 2 for a fire ball, 3 for a black hole; 0 once it is destroyed or handed on.
     int m_life = 1;
     /// The scale that fits its picture to a cell.
@@ -107,7 +107,7 @@ public:
     bool m_bounce_top = false;
     /// Steps of one pixel per frame.
     int m_step_count = 0;
-    engine::Vec2 m_velocity;
+    Vec2 m_velocity;
 
     // Death
 
@@ -155,6 +155,10 @@ public:
     int m_bounce_count = 0;
 
 private:
+    using Death = void (Bubble::*)();
+
+    static constexpr int kBlackHoleLives = 3;
+
     // Bubble.cpp
     void showPictureOfType();
     /// `margin` is the transparent border of the picture, both sides together.
@@ -168,11 +172,13 @@ private:
     void addCloud();
     void decorateNewBubble();
     void decorateChangedBubble();
-    /// Centred on the bubble.
-    engine::Armature* addArmature(const std::string& armature, std::string_view name, int z = 0, float scale = 1);
-    engine::Sprite* addSprite(const std::string& picture, int z = 0);
-    void standOnBottomEdge(engine::Node* decoration) const;
-    engine::Armature* armatureNamed(std::string_view name) const;
+    /// What a type wears whether the bubble was made with it or changed to it.
+    void decorateType();
+    // Each adds a named child at the bubble's centre.
+    Armature* wear(const std::string& armature, std::string_view name, const MovementId& movement, int z = 0);
+    Sprite* wearPicture(const std::string& picture, std::string_view name = {}, int z = 0);
+    void standOnBottomEdge(Node* worn) const;
+    Armature* armatureNamed(std::string_view name) const;
     void FireBall_Action();
     void Black_hole_Action();
     void Three_Action();
@@ -187,7 +193,7 @@ private:
     // BubbleLava.cpp
     void Lave_Action() { Change_to_Lave(); }
     void Change_to_Lave();
-    void chang_to_lava(engine::Armature& transformation);
+    void chang_to_lava(Armature& melting);
 
     // BubbleFlight.cpp
     void trailFlame();
@@ -195,12 +201,14 @@ private:
     void reboundOffWall();
 
     // BubbleReactions.cpp
-    void Deley_change_to_Zombie(engine::Armature* zombie);
+    void Deley_change_to_Zombie(Armature* zombie);
     void DiscolorShouji(BallType oldColour);
     void DiscolorByType();
     void playOnOverlay(const std::string& animation);
 
     // BubbleDeaths.cpp
+    /// Null for the parts of a boss or an animal, which the play layer removes itself.
+    Death deathOfType() const;
     void Simple_Death();
     void Deley_simple_death();
     void Lianxiao_Death_Armature();
@@ -213,14 +221,17 @@ private:
     void Zombie_Death();
     void Lighting_Death();
     void Magic_Death();
-    void glowThen(float before, float after, void (Bubble::*death)());
+    void chargeLightning();
+    void chargeMagic();
     void Deley_light_death_ningju();
-    /// An armature in its place that removes itself after the movement that the caller plays.
-    engine::Armature* leaveEffect(const std::string& armature, int z, float scale = 1);
+    /// Leaves its parent, and an effect in its place.
+    Armature* vanishInto(const std::string& effect, const MovementId& movement, int z);
+    static Sprite* addFlash(Node* parent, Vec2 position);
     void DiscolorDowm();
+    void fallAs(const std::string& picture);
 
     /// The sea-horse's colour plays on it.
-    engine::Sprite* m_overlay = nullptr;
+    Sprite* m_overlay = nullptr;
     bool m_dying = false;
 };
 

@@ -3,8 +3,6 @@
 #include "board/Decorations.h"
 #include "board/Grid.h"
 
-using namespace engine;
-
 namespace hexpot {
 namespace {
 

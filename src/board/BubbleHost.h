@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/Prelude.h"
 #include "engine/animation/Armature.h"
 
 namespace hexpot {
@@ -14,7 +15,7 @@ class BubbleHost {
 public:
     virtual void play_wall_sound(WallKind kind) = 0;
     /// The pool of combo effects. Popping bubbles take one that has no parent, or add a new one.
-    virtual std::vector<engine::RefPtr<engine::Armature>>& comboEffectPool() = 0;
+    virtual std::vector<RefPtr<Armature>>& comboEffectPool() = 0;
 
 protected:
     virtual ~BubbleHost() = default;

@@ -7,8 +7,6 @@
 #include "engine/animation/Particles.h"
 #include "engine/scene/Director.h"
 
-using namespace engine;
-
 namespace hexpot {
 namespace {
 

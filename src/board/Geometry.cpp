@@ -7,8 +7,6 @@
 #include "board/Grid.h"
 #include "data/BubbleDataMgr.h"
 
-using namespace engine;
-
 namespace hexpot {
 namespace {
 
@@ -33,7 +31,7 @@ bool isOdd(float number) {
 }
 
 bool evenRowsAreLong() {
-    return BubbleDataMgr::getInstance()->getbubbleposPY() != 0;
+    return playerData().getbubbleposPY() != 0;
 }
 
 /// A short row holds one cell fewer and stands half a cell to the right of the long ones.
@@ -42,7 +40,7 @@ bool isShortRow(float row) {
 }
 
 bool isWheel() {
-    return BubbleDataMgr::getInstance()->m_levelMode == LevelMode::Wheel;
+    return playerData().m_levelMode == LevelMode::Wheel;
 }
 
 float lastColumn(float row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Prelude.h"
 #include "engine/scene/Director.h"
 
 // The measures of the hexagonal board and of the screen around it, in design pixels.
@@ -13,7 +14,7 @@ constexpr int kCeilingRow = -1;
 constexpr float kRowOverlap = 7;
 
 inline float cellSize() {
-    return engine::visibleSize().width / kBoardColumns;
+    return visibleSize().width / kBoardColumns;
 }
 
 inline float ballRadius() {
@@ -26,16 +27,16 @@ inline float rowPitch() {
 
 /// The height of the top bar, and of the item bar.
 inline float barHeight() {
-    return 0.09375f * engine::visibleSize().height;
+    return 0.09375f * visibleSize().height;
 }
 
 /// The lower edge of the top bar.
 inline float playfieldTop() {
-    return engine::visibleSize().height - barHeight();
+    return visibleSize().height - barHeight();
 }
 
 inline float launcherHeight() {
-    return 0.328125f * engine::visibleSize().height;
+    return 0.328125f * visibleSize().height;
 }
 
 } // namespace hexpot

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/BallProperty.h"
-#include "data/LevelMode.h"
+#include "data/GameTypes.h"
 
 namespace hexpot {
 

@@ -1,6 +1,17 @@
 #include "services/Effects.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/scene/Picture.h"
+
 namespace hexpot {
+namespace {
+
+void playAfresh(Armature* armature, const MovementId& movement) {
+    armature->setMovementHandler({});
+    std::visit([armature](const auto& id) { armature->play(id); }, movement);
+}
+
+} // namespace
 
 Armature* createArmature(const std::string& name) {
     Armatures::get().load(name + "/" + name + ".ExportJson");
@@ -11,7 +22,7 @@ Armature* addArmature(Node* parent, const std::string& name, const MovementId& m
     Armature* armature = createArmature(name);
     armature->setPosition(position);
     parent->addChild(armature, z);
-    std::visit([armature](const auto& id) { armature->play(id); }, movement);
+    playAfresh(armature, movement);
     return armature;
 }
 
@@ -19,6 +30,29 @@ Armature* playEffect(Node* parent, const std::string& name, const MovementId& mo
     Armature* effect = addArmature(parent, name, movement, position, z);
     removeAtNextEvent(effect);
     return effect;
+}
+
+void playOnce(Armature* armature, const MovementId& movement) {
+    playAfresh(armature, movement);
+    removeAtNextEvent(armature);
+}
+
+void playThen(Armature* armature, const MovementId& first, const MovementId& next) {
+    playAfresh(armature, first);
+    onMovementComplete(armature, [armature, next] { playAfresh(armature, next); });
+}
+
+Sprite* playFrames(Node* parent, const std::string& animation, float seconds, Vec2 position, int z) {
+    const FrameAnimation& frames = FrameAnimations::get().find(animation);
+    Sprite* sprite = Sprite::create();
+    if (!frames.frames.empty()) {
+        sprite->setPicture(frames.frames.front());
+    }
+    sprite->setPosition(position);
+    parent->addChild(sprite, z);
+    sprite->run(animate(frames));
+    sprite->run(sequence(delay(seconds), detach()));
+    return sprite;
 }
 
 void removeAtNextEvent(Armature* armature) {

@@ -6,6 +6,7 @@
 
 #include "data/Prelude.h"
 #include "engine/animation/Armature.h"
+#include "engine/scene/Sprite.h"
 
 // Putting armatures on screen. The armature NAME lives in the file "NAME/NAME.ExportJson".
 namespace hexpot {
@@ -21,6 +22,15 @@ Armature* addArmature(Node* parent, const std::string& name, const MovementId& m
 
 /// Adds an armature that plays the movement once and removes itself, looping or not.
 Armature* playEffect(Node* parent, const std::string& name, const MovementId& movement, Vec2 position, int z = 0);
+
+/// Plays the movement, then removes the armature. One from a pool may still have the handler of its last use.
+void playOnce(Armature* armature, const MovementId& movement);
+
+/// Plays one movement, and another once that has ended. It replaces the armature's handler.
+void playThen(Armature* armature, const MovementId& first, const MovementId& next);
+
+/// Adds a sprite that shows a frame animation once and removes itself `seconds` after it began.
+Sprite* playFrames(Node* parent, const std::string& animation, float seconds, Vec2 position, int z = 0);
 
 /// Has a playing armature remove itself at the next event that it reports.
 void removeAtNextEvent(Armature* armature);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/Prelude.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Layout.h"
 
@@ -10,34 +11,34 @@ namespace hexpot {
 constexpr int kPotCount = 5;
 
 /// One of the two halves in which the pots are drawn, so that balls can fall in between them.
-class PotLayer : public engine::Layer {
+class PotLayer : public Layer {
 public:
     /// The pots boil and rattle during a frenzy.
     void startShake();
     void stop_shake();
 
-    engine::Layout* const m_layout;
+    Layout* const m_layout;
 
 protected:
     PotLayer(const std::string& layoutFile, std::string idleAnimation);
 
 private:
     std::string m_idleAnimation;
-    engine::Vec2 m_base_pos;
+    Vec2 m_base_pos;
 };
 
 /// The pots' openings, behind the balls, with the places where splashes and points appear.
 class WyxGamePotAfter : public PotLayer {
 public:
-    static WyxGamePotAfter* create() { return engine::make<WyxGamePotAfter>(); }
+    static WyxGamePotAfter* create() { return make<WyxGamePotAfter>(); }
     WyxGamePotAfter();
 
-    static constexpr std::array<engine::Vec2, kPotCount> m_pot_positions{
+    static constexpr std::array<Vec2, kPotCount> m_pot_positions{
         {{73, 250}, {221, 250}, {357, 230}, {492, 248}, {641, 250}}};
     /// These shake with the pots.
-    std::array<engine::Node*, kPotCount> m_splash_nodes{};
+    std::array<Node*, kPotCount> m_splash_nodes{};
     /// These hold still.
-    std::array<engine::Node*, kPotCount> m_score_nodes{};
+    std::array<Node*, kPotCount> m_score_nodes{};
 
 private:
     void init_pat();
@@ -46,7 +47,7 @@ private:
 /// The pots' bellies, in front of the balls, with the labels that say what each pot pays.
 class WyxGamePotBefore : public PotLayer {
 public:
-    static WyxGamePotBefore* create() { return engine::make<WyxGamePotBefore>(); }
+    static WyxGamePotBefore* create() { return make<WyxGamePotBefore>(); }
     WyxGamePotBefore();
 
     /// Slides the labels in while any ball is falling, and out again afterwards.
@@ -54,8 +55,8 @@ public:
     /// Swaps the labels for those of a frenzy, or back.
     void showDoubleScores(bool doubled);
 
-    engine::Widget* const m_drop_score_panel;
-    engine::Widget* const m_drop_score_double_panel;
+    Widget* const m_drop_score_panel;
+    Widget* const m_drop_score_double_panel;
 
 private:
     bool m_panel_in = false;

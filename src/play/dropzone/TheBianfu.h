@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "data/Prelude.h"
 #include "engine/animation/Armature.h"
 #include "engine/scene/Sprite.h"
 
@@ -8,9 +11,9 @@ namespace hexpot {
 enum class BatLevel { Blue, Green, Gold };
 
 /// A bat of the drop zone. A ball that strikes it scores by its level, and more for hits in quick succession.
-class TheBianfu : public engine::Sprite {
+class TheBianfu : public Sprite {
 public:
-    static TheBianfu* create() { return engine::make<TheBianfu>(); }
+    static TheBianfu* create() { return make<TheBianfu>(); }
     TheBianfu();
 
     /// Registers a hit and returns its points.
@@ -23,15 +26,14 @@ public:
     static constexpr float m_base_size = 90;
     BatLevel m_bat_level = BatLevel::Blue;
     /// Where it hangs, or is flying to.
-    engine::Vec2 m_spot;
+    Vec2 m_spot;
 
 protected:
     void onEnter() override;
 
 private:
-    engine::Armature* addArmature(const std::string& name);
     void beBlow();
-    void playEffect(const std::string& movement);
+    void showEffect(const std::string& movement);
     void show_bianfu_by_level();
     void animationEvent_ghost_hitend();
 
@@ -41,10 +43,9 @@ private:
     float m_hit_time = 0;
     int m_hit_count = 1;
     /// Stands in for the others during a hit or a change of level.
-    engine::Armature* m_effect_armature;
-    engine::Armature* m_blue_armature;
-    engine::Armature* m_gold_armature;
-    engine::Armature* m_green_armature;
+    Armature* m_effect_armature;
+    /// By BatLevel.
+    std::array<Armature*, 3> m_figures{};
 };
 
 } // namespace hexpot

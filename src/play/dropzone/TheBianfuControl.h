@@ -11,9 +11,9 @@ class gamePhysicalNode;
 
 /// Sends bats into the drop zone as the player earns them, and away again when a combo breaks.
 /// The bats become children of its parent, the play layer.
-class TheBianfuControl : public engine::Node {
+class TheBianfuControl : public Node {
 public:
-    static TheBianfuControl* create(gamePhysicalNode* dropZone) { return engine::make<TheBianfuControl>(dropZone); }
+    static TheBianfuControl* create(gamePhysicalNode* dropZone) { return make<TheBianfuControl>(dropZone); }
     explicit TheBianfuControl(gamePhysicalNode* dropZone) : m_dropZone(dropZone) {}
 
     /// Makes one bat ahead of need.
@@ -22,28 +22,25 @@ public:
 
     /// Sends a bat from that point, or from beyond the screen's side for (0, 0). When there is no room for
     /// another, raises the level of one that is out.
-    void init_bianfu(engine::Vec2 from);
+    void init_bianfu(Vec2 from);
     /// The two oldest bats fly away.
     void comb_false();
 
     /// The bats that are out, oldest first.
-    const std::vector<engine::RefPtr<TheBianfu>>& bats() const { return m_bats; }
+    const std::vector<RefPtr<TheBianfu>>& bats() const { return m_bats; }
 
 private:
     void promoteOne();
-    TheBianfu* takeFromPool();
-    std::optional<engine::Vec2> findSpot() const;
-    bool isFree(engine::Vec2 spot) const;
-    int& countOnSideOf(engine::Vec2 spot);
+    void send(Vec2 from, Vec2 spot);
+    std::optional<Vec2> findSpot() const;
+    bool isFree(Vec2 spot) const;
     void add_box(TheBianfu* bat);
     void bianfu_fly();
 
     gamePhysicalNode* m_dropZone;
-    int m_left_count = 0;
-    int m_right_count = 0;
-    std::vector<engine::RefPtr<TheBianfu>> m_bats;
+    std::vector<RefPtr<TheBianfu>> m_bats;
     /// Every bat made for this level; one without a parent is free.
-    std::vector<engine::RefPtr<TheBianfu>> m_bat_pool;
+    std::vector<RefPtr<TheBianfu>> m_bat_pool;
 };
 
 } // namespace hexpot

@@ -14,9 +14,9 @@ class ImpactListener;
 
 /// The drop zone: the physics world in which falling balls bounce off walls, bats and the rims of the pots.
 /// It is a child of the play layer and shares its coordinates.
-class gamePhysicalNode : public engine::Node {
+class gamePhysicalNode : public Node {
 public:
-    static gamePhysicalNode* create() { return engine::make<gamePhysicalNode>(); }
+    static gamePhysicalNode* create() { return make<gamePhysicalNode>(); }
     gamePhysicalNode();
     ~gamePhysicalNode() override;
 
@@ -26,7 +26,7 @@ public:
     void init_pat();
 
     /// Gives a bat that has reached its spot a body.
-    void add_box(engine::Node* bat);
+    void add_box(Node* bat);
     /// False when no bat has a body.
     bool removeOldestBat();
 
@@ -45,12 +45,12 @@ public:
     /// The x of the six rims.
     const std::vector<float> m_pot_bounds{0, 155, 293, 425, 562, 720};
     /// The balls in the zone and their bodies, index for index. Only this class changes them.
-    std::vector<engine::RefPtr<Bubble>> m_balls;
+    std::vector<RefPtr<Bubble>> m_balls;
     std::vector<b2Body*> m_ball_bodies;
 
 private:
     b2Body* addBall(Bubble* ball, float radius);
-    engine::Node* addRimMarker(engine::Vec2 position, int z);
+    Node* addRimMarker(Vec2 position, int z);
 
     /// Declared before the world, which points at it.
     std::unique_ptr<ImpactListener> m_listener;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/Prelude.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Layout.h"
 
@@ -18,9 +19,9 @@ enum class QueueSlot {
 };
 
 /// The launcher with what surrounds it: the places of the next balls, the swap hint and the shots left.
-class ShootPanel : public engine::Layer {
+class ShootPanel : public Layer {
 public:
-    static ShootPanel* create() { return engine::make<ShootPanel>(); }
+    static ShootPanel* create() { return make<ShootPanel>(); }
     ShootPanel();
 
     /// Plays the swap hint once.
@@ -29,14 +30,14 @@ public:
     void Change_shoot_number(int shots);
 
     /// All but the launcher's start hidden.
-    engine::Widget* slot(QueueSlot which) const { return m_slots.at(static_cast<std::size_t>(which)); }
+    Widget* slot(QueueSlot which) const { return m_slots.at(static_cast<std::size_t>(which)); }
     /// Where a slot stands in the play layer.
-    engine::Vec2 slotPoint(QueueSlot which) const;
+    Vec2 slotPoint(QueueSlot which) const;
     /// The launcher's picture.
-    engine::Widget* swapButton() const { return m_swapButton; }
-    engine::Widget* swapHint() const { return m_swapHint; }
+    Widget* swapButton() const { return m_swapButton; }
+    Widget* swapHint() const { return m_swapHint; }
     /// Replaced whenever its colour changes, so do not keep it.
-    engine::Label* shotsLabel() const { return m_shotsLabel; }
+    Label* shotsLabel() const { return m_shotsLabel; }
 
     bool m_goalReached = false;
 
@@ -44,10 +45,10 @@ private:
     void replaceShotsLabel(const std::string& font);
 
     bool m_lowShotsRed = false;
-    std::array<engine::Widget*, 4> m_slots{};
-    engine::Widget* m_swapButton = nullptr;
-    engine::Widget* m_swapHint = nullptr;
-    engine::Label* m_shotsLabel = nullptr;
+    std::array<Widget*, 4> m_slots{};
+    Widget* m_swapButton = nullptr;
+    Widget* m_swapHint = nullptr;
+    Label* m_shotsLabel = nullptr;
 };
 
 } // namespace hexpot
