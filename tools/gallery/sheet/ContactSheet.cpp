@@ -25,8 +25,8 @@ constexpr Size kLargestFittedCell{230, 420};
 constexpr Size kSmallestCell{90, 40};
 constexpr float kGap = 8;
 constexpr float kTextHeight = 26;
-constexpr float kTextScale = 0.6f;
-constexpr const char* kFont = "Fonts/body.fnt";
+constexpr float kTextScale = 0.45f;
+constexpr const char* kFont = "Fonts/label.fnt";
 constexpr Color kPageColor{0x0c, 0x0b, 0x22};
 constexpr Color kBoxColor{255, 255, 255, 48};
 
