@@ -634,7 +634,9 @@ private:
 
     void ball_dropdown(Bubble* cell);
     void dropBall_last(Bubble* ball);
+    void bringIntoDropZone(Bubble* ball, int z);
     void check_drop_into();
+    void payForBall(const Bubble& ball, int pot);
     void show_waterFlower(int pot);
     void show_water_score(int pot, int points);
     void show_water_score_Node(Node* node, int points);
