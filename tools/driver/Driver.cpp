@@ -70,23 +70,30 @@ struct Driver::State {
                       auto made = std::make_unique<RecordingAudio>();
                       audio = made.get();
                       return made;
-                  }}) {}
+                  }}) {
+        Clock::get().set(options.clock);
+        if (options.makesView) {
+            View::get().create("Driver");
+        }
+    }
 
-    LogRecorder log;
     RecordingAudio* audio = nullptr;
     Engine engine;
     /// Made for the first picture: most runs draw nothing.
     std::optional<Canvas> canvas;
 };
 
-Driver::Driver(const DriverOptions& options) : m_state(std::make_unique<State>(options)) {
-    Clock::get().set(options.clock);
-    if (options.makesView) {
-        View::get().create("Driver");
-    }
-}
+Driver::Driver(const DriverOptions& options)
+    : m_options(options), m_log(std::make_unique<LogRecorder>()), m_state(std::make_unique<State>(options)) {}
 
 Driver::~Driver() = default;
+
+void Driver::restartEngine() {
+    const std::chrono::microseconds now = Clock::get().now();
+    m_state.reset();
+    m_state = std::make_unique<State>(m_options);
+    Clock::get().set(now);
+}
 
 void Driver::launch(std::unique_ptr<Application> application) {
     if (!m_state->engine.launch(std::move(application))) {
@@ -278,11 +285,11 @@ const std::vector<std::string>& Driver::musicStarted() const {
 }
 
 std::vector<std::string> Driver::takeBadContent() {
-    return m_state->log.takeBadContent();
+    return m_log->takeBadContent();
 }
 
 std::vector<std::string> Driver::logLines() const {
-    return m_state->log.lines();
+    return m_log->lines();
 }
 
 Bitmap Driver::screenshot() {

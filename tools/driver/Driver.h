@@ -15,6 +15,8 @@
 
 namespace hexpot {
 
+class LogRecorder;
+
 /// Thrown when the driver cannot do as it is asked. It fails a test, or ends a tool, with its reason.
 class DriverError : public std::runtime_error {
 public:
@@ -139,6 +141,10 @@ public:
     engine::Color pixelAt(engine::Vec2 point) { return screenshot().under(point); }
     void savePng(const std::string& path);
 
+protected:
+    /// Ends the engine and makes another on the same folders. The clock and the log go on.
+    void restartEngine();
+
 private:
     struct State;
 
@@ -146,6 +152,8 @@ private:
     /// Empty when the tap went through.
     std::string attemptTap(engine::Widget* target);
 
+    DriverOptions m_options;
+    std::unique_ptr<LogRecorder> m_log;
     std::unique_ptr<State> m_state;
     int m_frameCount = 0;
 };

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "data/GameTypes.h"
+#include "engine/core/Host.h"
 
 namespace hexpot {
 
 // The host's activity class and the static methods that it may offer.
 constexpr const char* kHostActivity = "com/tarvolin/qmz/AppActivity";
-constexpr const char* kShowInterstitialMethod = "showInterAd";
-constexpr const char* kHasVideoMethod = "hasVideoAd";
-constexpr const char* kPlayVideoMethod = "playVideoAd";
-constexpr const char* kBuyMethod = "buy";
+inline const HostMethodId kShowInterstitialMethod{kHostActivity, "showInterAd", "()V"};
+inline const HostMethodId kHasVideoMethod{kHostActivity, "hasVideoAd", "()Z"};
+inline const HostMethodId kPlayVideoMethod{kHostActivity, "playVideoAd", "()V"};
+inline const HostMethodId kBuyMethod{kHostActivity, "buy", "(I)V"};
 
 /// The game's requests to the application that hosts it. What the host does not offer is skipped.
 class AdAdapter {

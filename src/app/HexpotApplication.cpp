@@ -1,0 +1,74 @@
+#include "app/HexpotApplication.h"
+
+#include <algorithm>
+
+#include "app/StartGame.h"
+#include "app/host/GameHelper.h"
+#include "data/USERDATACenter.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
+#include "screens/title/WyxStartLayer.h"
+#include "services/SceneFlow.h"
+
+namespace hexpot {
+namespace {
+
+constexpr Size kDesignSize{720, 1280};
+constexpr int kMostLaunchesCounted = 5;
+
+/// For a host that has made no view: a small window with statistics, as a developer would want it.
+void createDevelopmentView() {
+    View& view = View::get();
+    view.create(kGameName);
+    view.setZoomFactor(0.7f);
+    view.setShowsStatistics(true);
+    Director::get().setAnimationInterval(0.025f);
+    view.setFrameSize(kDesignSize);
+}
+
+void recordLaunch() {
+    USERDATACenter::setInGame(true);
+    USERDATACenter::setCanShowPingJia(true);
+    USERDATACenter::setGameCount(std::clamp(USERDATACenter::getGameCount(), 0, kMostLaunchesCounted - 1) + 1);
+}
+
+void connectScreens() {
+    SceneFlow::connect({.title = WyxStartLayer::scene, .map = WyxStartLayer::scene, .level = {}});
+}
+
+} // namespace
+
+HexpotApplication::~HexpotApplication() {
+    StartGame::appEnd();
+}
+
+bool HexpotApplication::launch() {
+    if (!View::get().exists()) {
+        createDevelopmentView();
+    }
+    Director::get().setDesignSize(kDesignSize);
+    Files::get().prependSearchPath("en.lproj");
+    StartGame::appStart();
+    recordLaunch();
+    GameHelper::initRandSeed();
+    logInfo("path-->%s", Files::get().writablePath().c_str());
+    connectScreens();
+    SceneFlow::showTitle();
+    return true;
+}
+
+void HexpotApplication::enterBackground() {
+    Director::get().stopAnimation();
+}
+
+void HexpotApplication::enterForeground() {
+    Director::get().startAnimation();
+}
+
+std::unique_ptr<Application> createApplication() {
+    logInfo("%s is starting", kGameName);
+    return std::make_unique<HexpotApplication>();
+}
+
+} // namespace hexpot

@@ -1,0 +1,100 @@
+#include <array>
+
+#include "data/BubbleDataMgr.h"
+#include "data/LvlHeaders.h"
+#include "engine/actions/Actions.h"
+#include "engine/animation/Armature.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Picture.h"
+#include "screens/title/WyxStartLayer.h"
+#include "services/MusicManager.h"
+
+namespace hexpot {
+namespace {
+
+namespace AnimationColumn {
+enum : std::size_t { FramePrefix, Sheet, Name, SecondsPerFrame, FrameCount };
+}
+
+namespace EffectColumn {
+enum : std::size_t { File, Sheet, Texture };
+}
+
+constexpr float kSharedResourcesDelay = 0.1f;
+
+/// Each is NAME.plist with NAME.png.
+constexpr std::array kSharedSheets{
+    "SJDBXX/SJDBXX1",         "JJXJL/JJXJL1",           "UI_CGCG/UI_CGCG1",       "MFQ_Effect/MFQ_Effect1",
+    "MFQ_Effect/MFQ_Effect2", "MFQ_Effect/MFQ_Effect3", "MFQ_Effect/MFQ_Effect4", "Particle/Win/UI_xingji_Effect1",
+    "combword/combwords",     "Bubble/GameBubble",
+};
+
+} // namespace
+
+void WyxStartLayer::deley_init() {
+    playerData().ReadButtonList();
+    playerData().ReadArmatureList();
+    m_anim_rows = CSVReader::getInstance()->parserCsvFile("animation.csv");
+    m_effect_rows = CCSVReader::getInstance()->parserCsvFile("gameEffect.csv");
+    m_effect_total = static_cast<int>(m_effect_rows.size());
+    run(call([this] { loading(); }));
+    m_sharedResourcesLoad = run(sequence(delay(kSharedResourcesDelay), call(lodibg_otherthing)));
+}
+
+void WyxStartLayer::lodibg_otherthing() {
+    for (const std::string sheet : kSharedSheets) {
+        Pictures::get().addSheet(sheet + ".plist", sheet + ".png");
+    }
+    LvlHeaders::getInstance()->readJson();
+    MusicManager::GetInstance()->init();
+}
+
+void WyxStartLayer::loading() {
+    for (; m_load_cursor < m_anim_rows.size(); ++m_load_cursor) {
+        create_animation(m_anim_rows[m_load_cursor]);
+    }
+    if (m_effect_rows.empty()) {
+        deley();
+        return;
+    }
+    const CsvRecord& effect = m_effect_rows[m_load_cursor++ - m_anim_rows.size()];
+    Armatures::get().loadAsync(textAt(effect, EffectColumn::Texture), textAt(effect, EffectColumn::Sheet),
+                               textAt(effect, EffectColumn::File), [title = WeakPtr(this)] {
+                                   if (title) {
+                                       title->loadedCallBack();
+                                   }
+                               });
+}
+
+void WyxStartLayer::create_animation(const CsvRecord& record) {
+    Pictures& pictures = Pictures::get();
+    pictures.addSheet(textAt(record, AnimationColumn::Sheet));
+
+    FrameAnimation animation{{}, floatAt(record, AnimationColumn::SecondsPerFrame)};
+    const std::string prefix = textAt(record, AnimationColumn::FramePrefix);
+    for (int i = 0; i < intAt(record, AnimationColumn::FrameCount); ++i) {
+        if (const Picture* frame = pictures.find(prefix + std::to_string(i) + ".png")) {
+            animation.frames.push_back(frame);
+        }
+    }
+    FrameAnimations::get().add(textAt(record, AnimationColumn::Name), std::move(animation));
+}
+
+void WyxStartLayer::loadedCallBack() {
+    logInfo("loading %d", static_cast<int>(m_load_cursor));
+    MusicManager::GetInstance()->initSound();
+    ++m_effect_loaded;
+    m_loading_bar->setPercent(100.0f * static_cast<float>(m_effect_loaded) / static_cast<float>(m_effect_total));
+    run(call([this] { m_effect_loaded < m_effect_total ? loading() : deley(); }));
+}
+
+void WyxStartLayer::deley() {
+    // A short list of armatures is done before the shared resources are due, and no screen can do without those.
+    if (m_sharedResourcesLoad.isActive()) {
+        m_sharedResourcesLoad.stop();
+        lodibg_otherthing();
+    }
+    showLoading(false);
+}
+
+} // namespace hexpot
