@@ -1,10 +1,10 @@
 #include "services/Widgets.h"
 
 #include "data/BubbleDataMgr.h"
+#include "engine/actions/Actions.h"
 #include "services/MusicManager.h"
 
 namespace hexpot {
-namespace {
 
 Widget::TouchHandler clickThenAct(std::function<void()> action) {
     return [action = std::move(action)](Widget*, TouchEventType type) {
@@ -15,8 +15,6 @@ Widget::TouchHandler clickThenAct(std::function<void()> action) {
         }
     };
 }
-
-} // namespace
 
 void adjustLayoutPostion(Node* node) {
     if (!dynamic_cast<Panel*>(node)) {
@@ -57,6 +55,11 @@ void bindPulsingButton(Widget* button, std::function<void()> action) {
         }
         respond(sender, type);
     });
+}
+
+void turnSlowly(Node* light) {
+    constexpr float kSecondsPerTurn = 14;
+    light->run(forever(rotateBy(kSecondsPerTurn, 360)));
 }
 
 } // namespace hexpot

@@ -22,10 +22,16 @@ Layout* addLayout(Node* parent, const std::string& file, int z = 0);
 /// Where a widget stands, however deeply it is nested, as a position for a child of `space`.
 Vec2 widgetPoint(const Node* widget, const Node* space);
 
+/// A touch handler that clicks on press and acts on release.
+Widget::TouchHandler clickThenAct(std::function<void()> action);
+
 /// Makes a widget a button that clicks when pressed and acts when released.
 void bindButton(Widget* button, std::function<void()> action);
 
 /// The same for a dialog's main button, which pulses whenever it is not held down.
 void bindPulsingButton(Widget* button, std::function<void()> action);
+
+/// Keeps the rays behind a dialog or a reward turning.
+void turnSlowly(Node* light);
 
 } // namespace hexpot

@@ -1,5 +1,7 @@
 #include "engine/ui/Layout.h"
 
+#include <ranges>
+
 #include "engine/actions/Actions.h"
 #include "engine/animation/Movement.h"
 #include "engine/core/Log.h"
@@ -15,37 +17,65 @@ struct LayoutAnimation {
     };
 
     Movement movement;
-    /// One for each track, found when it first plays.
+    /// One for each track, found when the layout first plays an animation.
     std::vector<Target> targets;
     TaskHandle playing;
 
+    void findTargets(Layout& layout);
     void showAt(float time) const;
 };
 
 namespace {
 
 Pose poseOf(const Node& node) {
-    return {node.position(), node.rotation(), {node.scaleX(), node.scaleY()}, static_cast<float>(node.opacity()) / kOpaque, node.color()};
+    return {node.position(),
+            node.rotation(),
+            {node.scaleX(), node.scaleY()},
+            static_cast<float>(node.opacity()) / kOpaque,
+            node.color()};
 }
 
 /// Sets only what the curve drives, leaving the rest of the widget to the game.
 void setChannel(Node& node, Channel channel, const Pose& pose) {
     switch (channel) {
-    case Channel::X: node.setPositionX(pose.position.x); break;
-    case Channel::Y: node.setPositionY(pose.position.y); break;
-    case Channel::Rotation: node.setRotation(pose.rotation); break;
+    case Channel::X:
+        node.setPositionX(pose.position.x);
+        break;
+    case Channel::Y:
+        node.setPositionY(pose.position.y);
+        break;
+    case Channel::Rotation:
+        node.setRotation(pose.rotation);
+        break;
     case Channel::Scale:
     case Channel::ScaleX:
-    case Channel::ScaleY: node.setScale(pose.scale.x, pose.scale.y); break;
-    case Channel::Opacity: node.setOpacity(toChannel(pose.opacity * kOpaque)); break;
+    case Channel::ScaleY:
+        node.setScale(pose.scale.x, pose.scale.y);
+        break;
+    case Channel::Opacity:
+        node.setOpacity(toChannel(pose.opacity * kOpaque));
+        break;
     case Channel::Red:
     case Channel::Green:
-    case Channel::Blue: node.setColor(pose.color); break;
-    case Channel::Picture: break;
+    case Channel::Blue:
+        node.setColor(pose.color);
+        break;
+    case Channel::Picture:
+        break;
     }
 }
 
 } // namespace
+
+void LayoutAnimation::findTargets(Layout& layout) {
+    if (!targets.empty()) {
+        return;
+    }
+    for (const Track& track : movement.tracks) {
+        Widget* target = layout.widget(track.target);
+        targets.push_back({target, poseOf(*target)});
+    }
+}
 
 void LayoutAnimation::showAt(float time) const {
     for (std::size_t i = 0; i < targets.size(); ++i) {
@@ -89,16 +119,15 @@ void Layout::playAnimation(const std::string& name, std::function<void()> finish
     }
     LayoutAnimation& animation = *found->second;
     const Movement& movement = animation.movement;
-    if (animation.targets.empty()) {
-        for (const Track& track : movement.tracks) {
-            Widget* target = widget(track.target);
-            animation.targets.push_back({target, poseOf(*target)});
-        }
+    // All rest poses are taken together, so that one animation can undo another.
+    for (const auto& each : m_animations | std::views::values) {
+        each->findTargets(*this);
     }
     animation.playing.stop();
     animation.showAt(0);
 
-    Action action = tween(movement.duration, [&animation](float t) { animation.showAt(t * animation.movement.duration); });
+    Action action =
+        tween(movement.duration, [&animation](float t) { animation.showAt(t * animation.movement.duration); });
     if (movement.loops) {
         action = forever(std::move(action));
     } else if (finished) {

@@ -28,7 +28,8 @@ public:
         return found ? found : static_cast<T*>(adoptStandIn(make<T>(), name));
     }
 
-    /// Starts from the poses its widgets had when it first played. `finished` is not called for one that loops.
+    /// Starts from the poses its widgets had when the layout first played any.
+    /// `finished` is not called for one that loops.
     void playAnimation(const std::string& name, std::function<void()> finished = {});
     void stopAnimation(const std::string& name);
     std::vector<std::string> animationNames() const;

@@ -1,0 +1,59 @@
+#include "screens/play_ui/LevelEndPopup.h"
+
+#include "data/BubbleDataMgr.h"
+#include "services/MusicManager.h"
+#include "services/SceneFlow.h"
+#include "services/Widgets.h"
+#include "services/ZOrder.h"
+
+namespace hexpot {
+namespace {
+
+/// The number begins this far to the right of its place in the layout, after the word "Level".
+constexpr float kLevelNumberIndent = 35;
+
+constexpr std::array<std::pair<const char*, int BubbleNum::*>, 5> kCountLabels{{
+    {"red_num", &BubbleNum::red},
+    {"yellow_num", &BubbleNum::yellow},
+    {"blue_num", &BubbleNum::blue},
+    {"green_num", &BubbleNum::green},
+    {"violet_num", &BubbleNum::violet},
+}};
+
+} // namespace
+
+LevelEndPopup::LevelEndPopup(const std::string& layoutFile, BubbleNum counts, float tuneSeconds)
+    : m_layout(loadLayout(layoutFile)) {
+    setZ(PlayZ::kLevelEnd);
+    showLevelNumber();
+    showCounts(counts);
+    turnSlowly(m_layout->widget("bg_light2"));
+    bindButton(m_layout->widget("Button_exit"), [this] { Close_cloud(); });
+    bindPulsingButton(m_layout->widget("Button_start"), [this] { touchBtnStart(); });
+    scheduleOnce(tuneSeconds, [] { MusicManager::GetInstance()->playMusicByID(MusicId::TitleAndMap); });
+}
+
+void LevelEndPopup::showLevelNumber() {
+    auto* number = m_layout->widget<Label>("level_num");
+    number->setNumber(playerData().getCurrentLv());
+    number->setAnchor({0, 0.5f});
+    number->setPositionX(number->position().x + kLevelNumberIndent);
+}
+
+void LevelEndPopup::showCounts(BubbleNum counts) {
+    for (const auto& [label, colour] : kCountLabels) {
+        m_layout->widget<Label>(label)->setNumber(counts.*colour);
+    }
+}
+
+void LevelEndPopup::touchBtnStart() {
+    playerData().setShowStart(true);
+    Close_cloud();
+}
+
+void LevelEndPopup::Close_cloud() {
+    removeFromParent();
+    SceneFlow::showMap();
+}
+
+} // namespace hexpot

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/GameTypes.h"
+#include "engine/core/Notifications.h"
+#include "engine/scene/Sprite.h"
+#include "services/Dialog.h"
+
+namespace hexpot {
+
+/// What sets one offer apart from another.
+struct OfferTerms {
+    const char* name;
+    const char* background;
+    int dimmerOpacity;
+    /// The picture of the gold button, which states the price.
+    const char* buyPicture;
+    int price;
+    VideoType video;
+    /// What that video posts when it has been watched.
+    const char* videoNotification;
+};
+
+/// A dialog over the board that offers something for gold or for a video. Play is not paused beneath it.
+class PlayOffer : public Dialog {
+protected:
+    explicit PlayOffer(const OfferTerms& terms);
+
+    Sprite* background() const { return m_background; }
+    /// Both are points on the background.
+    void placeButtons(Vec2 video, Vec2 buy);
+    float buttonWidth() const { return m_buyButton->contentSize().width; }
+
+    /// The gold has been taken.
+    virtual void BuyProp() = 0;
+    virtual void videoWatched() = 0;
+    /// The offer removes itself afterwards.
+    virtual void declined() = 0;
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    Button* addButton(const char* name, const char* picture, const char* dimPicture = "");
+    void touchBtnBuy();
+    void touchBtnExit();
+
+    OfferTerms m_terms;
+    Sprite* m_background;
+    Button* m_videoButton;
+    Button* m_buyButton;
+    Subscription m_videoReward;
+};
+
+} // namespace hexpot
