@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/LvlHeaders.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"

@@ -1,0 +1,101 @@
+// hexpot-gallery: a picture of every screen and dialog, reached through the real game, and of every armature.
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+#include "engine/storage/Json.h"
+#include "gallery/sheet/ContactSheet.h"
+#include "shots/Shot.h"
+
+namespace hexpot {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A picture to make: `draw` is given a fresh game and the file to write.
+struct Page {
+    std::string name;
+    StartAt start;
+    std::function<void(GameDriver&, const std::string& path)> draw;
+};
+
+void addShots(std::vector<Page>& pages) {
+    for (const Shot& shot : Shots::all()) {
+        pages.push_back({shot.name, shot.start, [&shot](GameDriver& game, const std::string& path) {
+                             shot.arrange(game);
+                             game.savePng(path);
+                         }});
+    }
+}
+
+/// Some layouts have the same extension.
+bool isArmature(const fs::path& file) {
+    return file.extension() == ".ExportJson" && Json::load(file)["bones"];
+}
+
+void addArmatures(std::vector<Page>& pages) {
+    const Driver forReadingFiles;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(bakedContentFolder())) {
+        const fs::path file = entry.path().lexically_relative(bakedContentFolder());
+        if (isArmature(file)) {
+            const auto draw = [file](GameDriver& game, const std::string& path) {
+                ContactSheet sheet;
+                sheet.addArmature(file);
+                sheet.save(game, path);
+            };
+            pages.push_back({"armatures/" + file.stem().string(), StartAt::EmptyScene, draw});
+        }
+    }
+}
+
+/// Reports what went wrong, so that one bad page does not keep the others from being made.
+bool makePage(const Page& page, const fs::path& folder) {
+    const fs::path path = folder / (page.name + ".png");
+    fs::create_directories(path.parent_path());
+    std::set<std::string> faults;
+    try {
+        GameDriver game(page.start);
+        page.draw(game, path);
+        const std::vector<std::string> badContent = game.takeBadContent();
+        faults.insert(badContent.begin(), badContent.end());
+        std::cout << path.string() << '\n';
+    } catch (const DriverError& error) {
+        faults.insert(error.what());
+    }
+    for (const std::string& fault : faults) {
+        std::cerr << page.name << ": " << fault << '\n';
+    }
+    return faults.empty();
+}
+
+bool makeGallery(const fs::path& folder, const std::string& prefix) {
+    std::vector<Page> pages;
+    addShots(pages);
+    addArmatures(pages);
+    std::erase_if(pages, [&](const Page& page) { return !page.name.starts_with(prefix); });
+    if (pages.empty()) {
+        throw std::invalid_argument("no picture's name begins with \"" + prefix + "\"");
+    }
+    std::ranges::sort(pages, {}, &Page::name);
+    return std::ranges::count_if(pages, [&](const Page& page) { return !makePage(page, folder); }) == 0;
+}
+
+} // namespace
+} // namespace hexpot
+
+int main(int argc, char** argv) try {
+    std::string folder;
+    std::string prefix;
+    CLI::App app("Writes a PNG file of every screen, dialog and armature. Bad content fails the run.");
+    app.add_option("DIR", folder, "Where to write them")->required();
+    app.add_option("--only", prefix, "Only the pictures whose names begin so, such as title or armatures/Cat")
+        ->type_name("NAME");
+    CLI11_PARSE(app, argc, argv);
+    return hexpot::makeGallery(folder, prefix) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::cerr << "hexpot-gallery: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

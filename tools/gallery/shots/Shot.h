@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "driver/game/GameDriver.h"
+
+namespace hexpot {
+
+/// One picture of the gallery.
+struct Shot {
+    /// "topic-what", which is also the file's name.
+    std::string name;
+    /// Takes a freshly launched game to the moment that is to be pictured.
+    std::function<void(GameDriver&)> arrange;
+    StartAt start = StartAt::EmptyScene;
+};
+
+/// A topic's source file adds its shots to the gallery by defining a constant of this type.
+class Shots {
+public:
+    Shots(std::initializer_list<Shot> shots) : Shots(std::vector<Shot>(shots)) {}
+    explicit Shots(const std::vector<Shot>& shots) { all().insert(all().end(), shots.begin(), shots.end()); }
+
+    static std::vector<Shot>& all() {
+        static std::vector<Shot> shots;
+        return shots;
+    }
+};
+
+} // namespace hexpot
