@@ -1,0 +1,35 @@
+#pragma once
+
+#include "screens/shop/Brewing.h"
+#include "services/Dialog.h"
+
+namespace hexpot {
+
+/// The recipe of one potion, with a button that brews it, speeds its brew up or uses it. Add it to the map.
+class MagicExplain : public Dialog {
+public:
+    static MagicExplain* CreateExplain(Potion potion) { return make<MagicExplain>(potion); }
+    explicit MagicExplain(Potion potion);
+
+    Potion potion() const { return m_type; }
+
+private:
+    enum class Offer { Produce, SpeedUp, Use };
+
+    void updateMagic();
+    void showOffer();
+
+    void touchBtnProduction();
+    void produce();
+    void addSpeed();
+    void GoLevel();
+
+    Potion m_type;
+    Layout* m_layout;
+    Button* m_button;
+    /// What the button says. A tap does this and nothing else, even when the brew has ended since the last tick.
+    Offer m_offer = Offer::Produce;
+    bool m_closePending = false;
+};
+
+} // namespace hexpot
