@@ -11,19 +11,35 @@ void playAfresh(Armature* armature, const MovementId& movement) {
     std::visit([armature](const auto& id) { armature->play(id); }, movement);
 }
 
+ArmatureFile usualFileOf(const std::string& name) {
+    return {name, name + "/" + name + ".ExportJson"};
+}
+
+Armature* loadArmature(const ArmatureFile& source) {
+    Armatures::get().load(source.file);
+    return Armature::create(source.name);
+}
+
 } // namespace
 
 Armature* createArmature(const std::string& name) {
-    Armatures::get().load(name + "/" + name + ".ExportJson");
-    return Armature::create(name);
+    return loadArmature(usualFileOf(name));
 }
 
 Armature* addArmature(Node* parent, const std::string& name, const MovementId& movement, Vec2 position, int z) {
-    Armature* armature = createArmature(name);
+    return addArmature(parent, usualFileOf(name), movement, position, z);
+}
+
+Armature* addArmature(Node* parent, const ArmatureFile& source, const MovementId& movement, Vec2 position, int z) {
+    Armature* armature = loadArmature(source);
     armature->setPosition(position);
     parent->addChild(armature, z);
     playAfresh(armature, movement);
     return armature;
+}
+
+void spin(Node* node, float secondsPerTurn) {
+    node->run(forever(rotateBy(secondsPerTurn, 360)));
 }
 
 Armature* playEffect(Node* parent, const std::string& name, const MovementId& movement, Vec2 position, int z) {

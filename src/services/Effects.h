@@ -20,6 +20,16 @@ Armature* createArmature(const std::string& name);
 /// Adds an armature that plays the movement and stays: a figure, or an effect that loops.
 Armature* addArmature(Node* parent, const std::string& name, const MovementId& movement, Vec2 position, int z = 0);
 
+/// An armature whose file is not named after it.
+struct ArmatureFile {
+    std::string name;
+    std::string file;
+};
+Armature* addArmature(Node* parent, const ArmatureFile& source, const MovementId& movement, Vec2 position, int z = 0);
+
+/// Turns a node clockwise for ever.
+void spin(Node* node, float secondsPerTurn);
+
 /// Adds an armature that plays the movement once and removes itself, looping or not.
 Armature* playEffect(Node* parent, const std::string& name, const MovementId& movement, Vec2 position, int z = 0);
 
