@@ -28,7 +28,7 @@ void play(const Folders& folders) {
     }
     Engine engine({folders.content, folders.save, openSpeakers});
     Window window(kGameName, HexpotApplication::kGlAttributes);
-    window.setIcon("title/icon");
+    window.setIcon("title/icon.png");
     connectDesktopHost();
     if (!engine.launch(createApplication())) {
         throw std::runtime_error("the game could not start");

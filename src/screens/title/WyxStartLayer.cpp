@@ -107,7 +107,7 @@ void WyxStartLayer::addScenery() {
     const Size size = yellow->contentSize();
     hoverAt(yellow, {screen.width - size.width, centre.y + 2 * size.height - 20}, 3.8f);
 
-    addArmature(m_layout, "TitleWitch", "brew", m_layout->widget("Panel_witch")->position(), kWitchZ);
+    addArmature(m_layout, "TitleWitch", "brewInForest", m_layout->widget("Panel_witch")->position(), kWitchZ);
 }
 
 void WyxStartLayer::bindButtons() {

@@ -1,0 +1,55 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "data/BubbleDataMgr.h"
+#include "driver/game/GameDriver.h"
+
+namespace hexpot {
+namespace {
+
+using testing::HasSubstr;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;
+};
+
+/// Runs a shell command in which $HEXPOT is the real program.
+Outcome runShell(const std::string& command) {
+    const std::string line = "export HEXPOT='" HEXPOT_PROGRAM "' SDL_AUDIODRIVER=dummy; exec 2>&1; " + command;
+    FILE* pipe = popen(line.c_str(), "r");
+    Outcome outcome;
+    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
+        outcome.output += static_cast<char>(c);
+    }
+    const int status = pclose(pipe);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+TEST(ProgramTest, HelpAndVersionNeedNoDisplay) {
+    for (const auto& [option, text] : {std::pair{"--help", "--save-dir DIR"}, {"--version", "Hexpot 1."}}) {
+        const Outcome outcome = runShell(std::string("env -u DISPLAY \"$HEXPOT\" ") + option);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_THAT(outcome.output, HasSubstr(text));
+    }
+}
+
+TEST(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine) {
+    const TempFolder save;
+    const std::pair<const char*, const char*> cases[] = {
+        {"--fullscreen", "--fullscreen"}, {"--assets", "--assets"}, {"--assets /nowhere", "/nowhere"}, {"", "display"}};
+    for (const auto& [arguments, reason] : cases) {
+        const Outcome outcome =
+            runShell("env -u DISPLAY -u WAYLAND_DISPLAY \"$HEXPOT\" --save-dir " + save.path() + " " + arguments);
+        EXPECT_GT(outcome.exitCode, 0) << arguments;
+        EXPECT_THAT(outcome.output, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+}
+
+} // namespace
+} // namespace hexpot
