@@ -1,6 +1,8 @@
 #include "engine/backend/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <span>
 #include <stdexcept>
 
@@ -9,9 +11,9 @@
 namespace engine {
 namespace {
 
-/// Beyond this, textures that have lain idle are dropped; they are decoded again when next drawn.
-constexpr std::size_t kTextureBudget = std::size_t{128} << 20;
-constexpr std::uint64_t kIdleFrames = 120;
+std::size_t bytesOf(const Texture& texture) {
+    return static_cast<std::size_t>(texture.size.width * texture.size.height) * sizeof(Color);
+}
 
 SDL_BlendMode premultipliedBlend() {
     static const SDL_BlendMode mode =
@@ -30,6 +32,21 @@ Color premultiplied(Color color) {
     return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
 }
 
+/// SDL's software renderer draws an upright pair of triangles as a copy of a rectangle, and gets two things wrong.
+void suitSoftware(std::span<SDL_Vertex> vertices) {
+    constexpr float kSkew = 0.01f;
+    const SDL_Vertex* previous = nullptr;
+    for (SDL_Vertex& vertex : vertices) {
+        // It cuts off the fractions of the place and of the size separately, which opens gaps between neighbours.
+        vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
+        // It mirrors a picture that is turned by a right angle; a slight skew keeps that one a pair of triangles.
+        if (previous && previous->position.x == vertex.position.x && previous->tex_coord.x != vertex.tex_coord.x) {
+            vertex.position.x += kSkew;
+        }
+        previous = &vertex;
+    }
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Window& window, Uint32 flags) {
@@ -41,7 +58,14 @@ Renderer::Renderer(SDL_Window& window, Uint32 flags) {
     if (!m_renderer) {
         throw std::runtime_error(formatted("cannot draw: %s", SDL_GetError()));
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl(), &info);
+    m_inSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     m_premultiplies = SDL_SetRenderDrawBlendMode(sdl(), premultipliedBlend()) == 0;
+}
+
+bool Renderer::wants(const Texture& texture) const {
+    return !m_textures.contains(&texture) && m_residentBytes + bytesOf(texture) <= kTextureBudget;
 }
 
 void Renderer::upload(const Texture& texture, Bitmap pixels) {
@@ -51,20 +75,19 @@ void Renderer::upload(const Texture& texture, Bitmap pixels) {
     Resident& resident = m_textures[&texture];
     resident.texture.reset(
         SDL_CreateTexture(sdl(), kBitmapFormat, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
-    resident.lastUse = m_frame;
+    m_residentBytes += bytesOf(texture);
     if (!resident.texture) {
         logWarning("%s cannot be shown: %s", texture.path.c_str(), SDL_GetError());
         return;
     }
     SDL_UpdateTexture(resident.texture.get(), nullptr, pixels.pixels.data(), pitchOf(pixels));
     SDL_SetTextureScaleMode(resident.texture.get(), SDL_ScaleModeLinear);
-    resident.bytes = pixels.pixels.size() * sizeof(Color);
-    m_residentBytes += resident.bytes;
 }
 
 void Renderer::draw(const DrawList& list, Size design, const SDL_Rect& frame, Color background) {
     ++m_frame;
     m_drawCalls = 0;
+    fetchTextures(list);
     SDL_SetRenderDrawColor(sdl(), background.r, background.g, background.b, background.a);
     SDL_RenderClear(sdl());
     SDL_RenderSetViewport(sdl(), &frame);
@@ -80,7 +103,6 @@ void Renderer::draw(const DrawList& list, Size design, const SDL_Rect& frame, Co
             submit(batch->texture, mode);
         }
     }
-    dropIdleTextures();
 }
 
 SDL_BlendMode Renderer::blendMode(Blend blend) const {
@@ -90,13 +112,32 @@ SDL_BlendMode Renderer::blendMode(Blend blend) const {
     return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-SDL_Texture* Renderer::use(const Texture& texture) {
-    if (!holds(texture)) {
-        upload(texture, decodeTexture(texture.path));
+void Renderer::fetchTextures(const DrawList& list) {
+    // All that this frame draws is marked first, so that none of it is dropped to make room.
+    std::set<const Texture*> missing;
+    for (const Batch& batch : list.batches()) {
+        if (const auto resident = m_textures.find(batch.texture); resident != m_textures.end()) {
+            resident->second.lastUse = m_frame;
+        } else if (batch.texture) {
+            missing.insert(batch.texture);
+        }
     }
-    Resident& resident = m_textures.at(&texture);
-    resident.lastUse = m_frame;
-    return resident.texture.get();
+    for (const Texture* texture : missing) {
+        makeRoom(bytesOf(*texture));
+        upload(*texture, decodeTexture(texture->path));
+        m_textures.at(texture).lastUse = m_frame;
+    }
+}
+
+void Renderer::makeRoom(std::size_t bytes) {
+    while (!m_textures.empty() && m_residentBytes + bytes > kTextureBudget) {
+        const auto oldest = std::ranges::min_element(m_textures, {}, [](const auto& entry) { return entry.second.lastUse; });
+        if (oldest->second.lastUse == m_frame) {
+            return;
+        }
+        m_residentBytes -= bytesOf(*oldest->first);
+        m_textures.erase(oldest);
+    }
 }
 
 void Renderer::gather(const DrawList& list, const Batch& batch, const Transform& toPixels) {
@@ -123,11 +164,14 @@ void Renderer::gather(const DrawList& list, const Batch& batch, const Transform&
 }
 
 void Renderer::submit(const Texture* texture, SDL_BlendMode mode) {
-    SDL_Texture* pixels = texture ? use(*texture) : nullptr;
+    SDL_Texture* pixels = texture ? m_textures.at(texture).texture.get() : nullptr;
     if (pixels) {
         SDL_SetTextureBlendMode(pixels, mode);
     } else {
         SDL_SetRenderDrawBlendMode(sdl(), mode);
+    }
+    if (m_inSoftware) {
+        suitSoftware(m_vertices);
     }
     if (pixels || !texture) {
         SDL_RenderGeometry(sdl(), pixels, m_vertices.data(), static_cast<int>(m_vertices.size()), m_indices.data(),
@@ -136,18 +180,6 @@ void Renderer::submit(const Texture* texture, SDL_BlendMode mode) {
     }
     m_vertices.clear();
     m_indices.clear();
-}
-
-void Renderer::dropIdleTextures() {
-    while (m_residentBytes > kTextureBudget) {
-        const auto oldest =
-            std::ranges::min_element(m_textures, {}, [](const auto& entry) { return entry.second.lastUse; });
-        if (m_frame - oldest->second.lastUse < kIdleFrames) {
-            return;
-        }
-        m_residentBytes -= oldest->second.bytes;
-        m_textures.erase(oldest);
-    }
 }
 
 } // namespace engine

@@ -10,38 +10,45 @@
 
 namespace engine {
 
-/// Sends draw lists to SDL, and keeps the textures that they use.
+/// Sends draw lists to SDL, and keeps the textures that they use. Beyond a budget, those drawn longest ago are
+/// dropped, to be decoded again when they are next needed.
 ///
 /// Where SDL allows it, colours are premultiplied by their alpha. Filtering then leaves no dark fringes, and adding
 /// light is merely covering with an alpha of 0, so normal and additive batches of one texture share a draw call.
 class Renderer : public TextureSink {
 public:
+    /// In bytes. It is exceeded only when a single frame draws more.
+    static constexpr std::size_t kTextureBudget = std::size_t{44} << 20;
+
     /// Takes GL where there is one and draws in software otherwise; throws std::runtime_error when neither works.
     Renderer(SDL_Window& window, Uint32 flags);
 
-    bool holds(const Texture& texture) const override { return m_textures.contains(&texture); }
+    bool wants(const Texture& texture) const override;
     void upload(const Texture& texture, Bitmap pixels) override;
 
     /// Fills the target with the background, and stretches the list's design area over the frame (in pixels).
     void draw(const DrawList& list, Size design, const SDL_Rect& frame, Color background);
     /// Of the last frame.
     int drawCalls() const { return m_drawCalls; }
+    std::size_t textureBytes() const { return m_residentBytes; }
+    bool drawsInSoftware() const { return m_inSoftware; }
     SDL_Renderer* sdl() const { return m_renderer.get(); }
 
 private:
     struct Resident {
         SdlPtr<SDL_Texture> texture;
-        std::size_t bytes = 0;
+        /// The frame in which it was last drawn; 0 for never.
         std::uint64_t lastUse = 0;
     };
 
     SDL_BlendMode blendMode(Blend blend) const;
-    SDL_Texture* use(const Texture& texture);
+    void fetchTextures(const DrawList& list);
+    void makeRoom(std::size_t bytes);
     void gather(const DrawList& list, const Batch& batch, const Transform& toPixels);
     void submit(const Texture* texture, SDL_BlendMode mode);
-    void dropIdleTextures();
 
     SdlPtr<SDL_Renderer> m_renderer;
+    bool m_inSoftware = false;
     bool m_premultiplies = false;
     std::unordered_map<const Texture*, Resident> m_textures;
     std::size_t m_residentBytes = 0;

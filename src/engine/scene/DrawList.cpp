@@ -30,10 +30,21 @@ std::vector<Vertex> leftOf(std::span<const Vertex> polygon, Vec2 from, Vec2 to) 
         }
         if (hereSide * nextSide < 0) {
             const float fraction = hereSide / (hereSide - nextSide);
-            kept.push_back({between(here.position, next.position, fraction), here.color, between(here.uv, next.uv, fraction)});
+            Vec2 cut = between(here.position, next.position, fraction);
+            // Exactly on a level line, so that the pieces above and below it leave no crack.
+            cut.y = from.y == to.y ? from.y : cut.y;
+            kept.push_back({cut, here.color, between(here.uv, next.uv, fraction)});
         }
     }
     return kept;
+}
+
+std::vector<Vertex> above(std::span<const Vertex> polygon, float y) {
+    return leftOf(polygon, {0, y}, {1, y});
+}
+
+std::vector<Vertex> below(std::span<const Vertex> polygon, float y) {
+    return leftOf(polygon, {1, y}, {0, y});
 }
 
 /// Where the three bands of a stretched side begin and end. Borders too wide for the side shrink together.
@@ -124,19 +135,27 @@ void DrawList::addClipped(std::span<const Vertex> polygon, const Texture* textur
         append(polygon, texture, blend);
         return;
     }
-    // Each edge of the clip cuts one convex piece off the outside; what remains at the end is the inside.
     const Clip& clip = m_clips[firstClip];
-    std::vector<Vertex> inside(polygon.begin(), polygon.end());
-    for (std::size_t i = 0; i < clip.corners.size(); ++i) {
-        const Vec2 edgeStart = clip.corners[i];
-        const Vec2 edgeEnd = clip.corners[(i + 1) % clip.corners.size()];
-        if (clip.inverted) {
-            addClipped(leftOf(inside, edgeEnd, edgeStart), texture, blend, firstClip + 1);
-        }
-        inside = leftOf(inside, edgeStart, edgeEnd);
-    }
+    const auto add = [&](const std::vector<Vertex>& piece) { addClipped(piece, texture, blend, firstClip + 1); };
+    const auto endOfEdge = [&](std::size_t i) { return clip.corners[(i + 1) % clip.corners.size()]; };
     if (!clip.inverted) {
-        addClipped(inside, texture, blend, firstClip + 1);
+        std::vector<Vertex> inside(polygon.begin(), polygon.end());
+        for (std::size_t i = 0; i < clip.corners.size(); ++i) {
+            inside = leftOf(inside, clip.corners[i], endOfEdge(i));
+        }
+        add(inside);
+        return;
+    }
+    // The outside is cut into level strips, one beside each edge: slanted seams would let single pixels through.
+    const auto [lowest, highest] = std::ranges::minmax(clip.corners, {}, &Vec2::y);
+    add(below(polygon, lowest.y));
+    add(above(polygon, highest.y));
+    for (std::size_t i = 0; i < clip.corners.size(); ++i) {
+        const Vec2 start = clip.corners[i];
+        const Vec2 end = endOfEdge(i);
+        if (start.y != end.y) {
+            add(leftOf(below(above(polygon, std::min(start.y, end.y)), std::max(start.y, end.y)), end, start));
+        }
     }
 }
 

@@ -34,7 +34,7 @@ const Texture* Textures::find(const std::string& file) {
 }
 
 void Textures::preload(const Texture& texture) {
-    if (m_sink && !m_sink->holds(texture)) {
+    if (m_sink && m_sink->wants(texture)) {
         m_sink->upload(texture, decodeTexture(texture.path));
     }
 }
@@ -49,11 +49,11 @@ void Textures::preloadAsync(const Texture* texture, std::function<void()> done) 
     if (!m_loader) {
         m_loader = std::make_unique<Worker>();
     }
-    if (texture && !m_sink->holds(*texture) && m_decoding.insert(texture).second) {
+    if (texture && m_sink->wants(*texture) && m_decoding.insert(texture).second) {
         m_loader->post([this, texture] {
             MainThread::get().post([this, texture, pixels = decodeTexture(texture->path)]() mutable {
                 m_decoding.erase(texture);
-                if (m_sink && !m_sink->holds(*texture)) {
+                if (m_sink && m_sink->wants(*texture)) {
                     m_sink->upload(*texture, std::move(pixels));
                 }
             });

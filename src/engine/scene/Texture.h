@@ -31,7 +31,8 @@ class TextureSink {
 public:
     virtual ~TextureSink() = default;
 
-    virtual bool holds(const Texture& texture) const = 0;
+    /// False when it has the pixels already, or no room to spare for them.
+    virtual bool wants(const Texture& texture) const = 0;
     virtual void upload(const Texture& texture, Bitmap pixels) = 0;
 };
 
