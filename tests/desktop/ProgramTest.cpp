@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 
+#include "CloseWindow.h"
 #include "data/BubbleDataMgr.h"
 #include "driver/game/GameDriver.h"
+#include "support/Desktop.h"
 
 namespace hexpot {
 namespace {
@@ -49,6 +52,22 @@ TEST(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine) {
         EXPECT_THAT(outcome.output, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
     }
+}
+
+TEST(ProgramTest, ClosingTheWindowSavesWhatWasOnlyInMemory) {
+    const VirtualDesktop desktop;
+    const TempFolder save;
+    auto game = std::async(std::launch::async, runShell, "timeout -s KILL 60 \"$HEXPOT\" --save-dir " + save.path());
+    const Outcome window = runShell("timeout 60 xdotool search --sync --onlyvisible --name '^Hexpot$' && sleep 3");
+    ASSERT_EQ(window.exitCode, 0) << game.get().output;
+    closeWindow(std::stoul(window.output));
+    const Outcome outcome = game.get();
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+
+    // The title saves the online countdown as 300 seconds, and then counts it down in memory.
+    const GameDriver later(StartAt::EmptyScene, {.saveFolder = save.path()});
+    EXPECT_LT(playerData().getItemTime(), 300);
+    EXPECT_GT(playerData().getItemTime(), 240);
 }
 
 } // namespace
