@@ -85,12 +85,8 @@ void WyxGameWin::showStars(int stars) {
 
 void WyxGameWin::Flower(Vec2 star) {
     playSound(SoundTag::WinStar);
-    Armatures::get().load("Particle/Win/UI_XJ_Effect.ExportJson");
-    Armature* burst = Armature::create("UI_XJ_Effect");
-    burst->setPosition(star + kBurstOffset);
-    addChild(burst, kBurstZ);
-    burst->play(0);
-    removeAtNextEvent(burst);
+    const ArmatureFile burst{"UI_XJ_Effect", "Particle/Win/UI_XJ_Effect.ExportJson"};
+    removeAtNextEvent(addArmature(this, burst, 0, star + kBurstOffset, kBurstZ));
 }
 
 void WyxGameWin::shake() {
