@@ -2,7 +2,7 @@
 
 #include "bake/json/Json.h"
 #include "bake/raster/Image.h"
-#include "support/TempFolder.h"
+#include "driver/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <png.h>

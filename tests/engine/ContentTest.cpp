@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "driver/TempFolder.h"
 #include "engine/actions/Scheduler.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/Particles.h"
@@ -11,7 +12,6 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/Layout.h"
 #include "support/DriverTest.h"
-#include "support/TempFolder.h"
 
 namespace hexpot {
 namespace {
@@ -52,7 +52,8 @@ protected:
     }
 
     void record(Armature* armature) {
-        armature->setMovementHandler([this](Armature&, MovementEvent event, const std::string&) { events.push_back(event); });
+        armature->setMovementHandler(
+            [this](Armature&, MovementEvent event, const std::string&) { events.push_back(event); });
     }
 
     TempFolder folder;
@@ -90,11 +91,12 @@ TEST_F(Content, AHandlerAttachedAfterPlayFirstHearsTheEnd) {
 TEST_F(Content, AHandlerMayReplaceItselfAndPlayOn) {
     Armature* arm = driver.show(Armature::create("arm"));
     arm->play("wave");
-    arm->setMovementHandler([this, next = std::string("idle")](Armature& self, MovementEvent, const std::string& ended) {
-        record(&self);
-        self.play(next);
-        EXPECT_EQ(ended + next, "waveidle");
-    });
+    arm->setMovementHandler(
+        [this, next = std::string("idle")](Armature& self, MovementEvent, const std::string& ended) {
+            record(&self);
+            self.play(next);
+            EXPECT_EQ(ended + next, "waveidle");
+        });
     driver.wait(1);
     EXPECT_THAT(events, ElementsAre(Start, LoopComplete));
 }

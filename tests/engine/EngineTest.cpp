@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "driver/TempFolder.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FramePacer.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/Texture.h"
 #include "engine/storage/Store.h"
 #include "support/DriverTest.h"
-#include "support/TempFolder.h"
 
 namespace engine {
 namespace {

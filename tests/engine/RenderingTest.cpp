@@ -3,13 +3,13 @@
 #include <thread>
 
 #include "driver/Driver.h"
+#include "driver/TempFolder.h"
 #include "engine/backend/Canvas.h"
 #include "engine/backend/Renderer.h"
 #include "engine/scene/Clipping.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "support/TempFolder.h"
 
 namespace engine {
 
@@ -30,7 +30,8 @@ constexpr Color kClear{0, 0, 0, 0};
 
 MATCHER_P(Looks, expected, "") {
     constexpr int kRounding = 3;
-    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b)}) <= kRounding;
+    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b)}) <=
+           kRounding;
 }
 
 /// Runs with GL, where there is one, and in software. "quarters.png" is 40 x 40: red and green above blue and clear.
@@ -140,7 +141,9 @@ TEST_P(RenderingTest, TextIsSetGlyphByGlyphAndLineByLine) {
     driver.show(Label::create("R G\nG", "font.fnt"))->setPosition({100, 100});
 
     const Bitmap screen = draw();
-    const auto lineAt = [&](int y) { return std::vector{screen.under({80, y}), screen.under({100, y}), screen.under({120, y})}; };
+    const auto lineAt = [&](int y) {
+        return std::vector{screen.under({80, y}), screen.under({100, y}), screen.under({120, y})};
+    };
     EXPECT_THAT(lineAt(110), ElementsAre(Looks(kRed), Looks(kBlack), Looks(kGreen)));
     EXPECT_THAT(lineAt(80), ElementsAre(Looks(kBlack), Looks(kGreen), Looks(kBlack)));
 }

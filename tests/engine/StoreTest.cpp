@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "driver/LogRecorder.h"
-#include "support/TempFolder.h"
+#include "driver/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -78,7 +78,8 @@ protected:
             std::copy_n(row, count, std::back_inserter(*static_cast<std::vector<std::string>*>(list)));
             return 0;
         };
-        EXPECT_EQ(sqlite3_exec(connection, statements, keep, &fields, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+        EXPECT_EQ(sqlite3_exec(connection, statements, keep, &fields, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(connection);
         sqlite3_close(connection);
         return fields;
     }
