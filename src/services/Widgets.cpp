@@ -1,7 +1,7 @@
 #include "services/Widgets.h"
 
 #include "data/BubbleDataMgr.h"
-#include "engine/actions/Actions.h"
+#include "services/Effects.h"
 #include "services/MusicManager.h"
 
 namespace hexpot {
@@ -59,7 +59,7 @@ void bindPulsingButton(Widget* button, std::function<void()> action) {
 
 void turnSlowly(Node* light) {
     constexpr float kSecondsPerTurn = 14;
-    light->run(forever(rotateBy(kSecondsPerTurn, 360)));
+    spin(light, kSecondsPerTurn);
 }
 
 } // namespace hexpot

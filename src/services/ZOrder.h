@@ -28,6 +28,7 @@ constexpr int kReward = 155;
 namespace hexpot::MapZ {
 
 constexpr int kDialog = 0;
+constexpr int kGatePopup = 1;
 constexpr int kGoldShop = 1;
 constexpr int kHeartEffect = 100;
 constexpr int kReward = PlayZ::kReward;

@@ -1,0 +1,131 @@
+#include "screens/map/LockLevel.h"
+
+#include "engine/core/Log.h"
+#include "screens/map/Popups.h"
+#include "screens/map/Preselection.h"
+#include "services/Widgets.h"
+
+namespace hexpot {
+namespace {
+
+struct CardLook {
+    /// The card's widgets and pictures are named after it.
+    const char* colour;
+    const char* bottleWidget;
+    BrewingClock::Look clock;
+};
+constexpr std::array<CardLook, kPotions.size()> kLooks{{
+    {"red", "red_image", {0.7f, 5.5f, 6.5f}},
+    {"yellow", "yellow_Image", {0.6f, 5, 6}},
+    {"blue", "blue_Image", {0.6f, 5, 6}},
+}};
+
+constexpr const char* kPlainCard = "UI_Layout/UI/Lock/magic_bg1.png";
+constexpr const char* kChosenCard = "UI_Layout/UI/Lock/magic_bg2.png";
+constexpr const char* kEmptyCard = "UI_Layout/UI/Lock/magic_bg3.png";
+
+bool isInStock(Potion potion) {
+    return potionsInStock(potion) > 0;
+}
+
+const char* cardPicture(bool brewing, bool inStock, bool chosen) {
+    if (brewing) {
+        return kPlainCard;
+    }
+    if (!inStock) {
+        return kEmptyCard;
+    }
+    return chosen ? kChosenCard : kPlainCard;
+}
+
+std::string bottlePicture(Potion potion, bool full) {
+    const char* colour = kLooks[indexOf(potion)].colour;
+    return full ? formatted("UI_Layout/UI/Lock/level_%s.png", colour)
+                : formatted("UI_Layout/UI/bottle/Empty_%s_image.png", colour);
+}
+
+} // namespace
+
+LockLevel::LockLevel(int level) : StartDialog("LockLevel", "UI_Layout/start_Level_2.json", level) {
+    if (const auto first = preselect(kPotions.size(), [](int index) { return isInStock(kPotions[index]); })) {
+        m_potionSelected = kPotions[*first];
+    }
+    offerBoosters("_num_fnt");
+    for (const Potion potion : kPotions) {
+        bindCard(potion);
+    }
+    showMagicItem();
+    scheduleUpdate();
+}
+
+void LockLevel::bindCard(Potion potion) {
+    const CardLook& look = kLooks[indexOf(potion)];
+    PotionCard& card = m_cards[indexOf(potion)];
+    card.button = layout()->widget<Button>(formatted("%s_magic", look.colour));
+    card.bottle = layout()->widget<Image>(look.bottleWidget);
+    card.frame = layout()->widget(formatted("%s_frame", look.colour));
+    card.choiceMark = layout()->widget(formatted("%s_choice", look.colour));
+    card.clock.addTo(card.button, look.clock);
+    bindButton(card.button, [this, potion] { touchBtnMagic(potion); });
+    bindButton(layout()->widget(formatted("Button_%s_help", look.colour)),
+               [this, potion] { touchBtnGotoMagic(potion); });
+}
+
+void LockLevel::update(float /*dt*/) {
+    // A brew can also be started and finished in a recipe dialog on top of this one.
+    m_reselectPending = m_reselectPending || runningBrew().has_value();
+    completeBrewIfDue();
+    setMagicItem();
+    showMagicItem();
+}
+
+void LockLevel::setMagicItem() {
+    const std::optional<Potion> finished = finishedPotion();
+    if (m_reselectPending && finished && isInStock(*finished)) {
+        m_reselectPending = false;
+        m_potionSelected = finished;
+    }
+}
+
+void LockLevel::showMagicItem() {
+    const std::optional<Brew> brew = runningBrew();
+    for (const Potion potion : kPotions) {
+        PotionCard& card = m_cards[indexOf(potion)];
+        const bool brewing = brew && brew->potion == potion;
+        const bool inStock = isInStock(potion);
+        const bool chosen = m_potionSelected == potion;
+        card.button->setPictures(cardPicture(brewing, inStock, chosen));
+        card.bottle->setPicture(bottlePicture(potion, inStock && !brewing));
+        card.frame->setVisible(inStock);
+        card.choiceMark->setVisible(chosen);
+        card.clock.setVisible(brewing);
+        if (brewing) {
+            card.clock.showTime(brew->secondsLeft, recipeOf(potion).brewTime.count());
+        }
+    }
+}
+
+void LockLevel::touchBtnMagic(Potion potion) {
+    if (!isInStock(potion)) {
+        touchBtnGotoMagic(potion);
+        return;
+    }
+    m_potionSelected = m_potionSelected == potion ? std::nullopt : std::optional(potion);
+    showMagicItem();
+}
+
+void LockLevel::touchBtnGotoMagic(Potion potion) {
+    // Only one brew runs at a time, so a potion that cannot be had leads to the one that is in the way.
+    const std::optional<Brew> brew = runningBrew();
+    openRecipeDialog(parent(), brew && !isInStock(potion) ? brew->potion : potion);
+}
+
+PotionNumber LockLevel::spendPotion() {
+    if (!m_potionSelected) {
+        return PotionNumber::None;
+    }
+    consumePotion(*m_potionSelected);
+    return numberOf(*m_potionSelected);
+}
+
+} // namespace hexpot

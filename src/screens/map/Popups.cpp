@@ -1,0 +1,106 @@
+#include "screens/map/Popups.h"
+
+#include "app/host/AdAdapter.h"
+#include "data/BubbleDataMgr.h"
+#include "engine/actions/Actions.h"
+#include "screens/map/Gates.h"
+#include "screens/map/LockLevel.h"
+#include "screens/map/SelectLevel.h"
+#include "screens/map/StartLevel.h"
+#include "screens/play_ui/QvGameSet.h"
+#include "screens/shop/BuyJinbi.h"
+#include "screens/shop/DailyLoginReward.h"
+#include "screens/shop/GetPropItem.h"
+#include "screens/shop/MagicExplain.h"
+#include "screens/shop/MagicLock.h"
+#include "screens/shop/MagicSchool.h"
+#include "screens/shop/PowerLayer.h"
+#include "screens/shop/onlineLayer.h"
+#include "services/ZOrder.h"
+
+namespace hexpot {
+namespace {
+
+/// Time for the first popup of the last online reward to come and go.
+constexpr float kSecondRewardDelay = 2.1f;
+
+} // namespace
+
+void openOutOfLivesDialog(Node* map) {
+    map->addChild(PowerLayer::CreatePower(), MapZ::kDialog);
+}
+
+void openRecipeDialog(Node* map, Potion potion) {
+    map->addChild(MagicExplain::CreateExplain(potion), MapZ::kDialog);
+}
+
+void SelectLevel::Show_StartLevelByLevel(int level) {
+    // The workshop asks as it closes, which it also does when the whole map is leaving.
+    if (!isRunning() || openDialog<StartDialog>() || level < kFirstLevel || level > m_shownMapLevel ||
+        (level == m_unlockedLevel && closedGateBefore(level))) {
+        return;
+    }
+    playerData().setCurrentLv(level);
+    if (playerData().isLockMagic()) {
+        addChild(LockLevel::createLevel(level), MapZ::kDialog);
+    } else {
+        addChild(StartLevel::createLevel(level), MapZ::kDialog);
+    }
+}
+
+void SelectLevel::showBaoLevel() {
+    const int current = playerData().getCurrentLv();
+    Show_StartLevelByLevel(current == 0 ? m_shownMapLevel : current);
+}
+
+void SelectLevel::addSettingsPanel() {
+    addChild(QvGameSet::create());
+}
+
+void SelectLevel::showWindowBuyGold() {
+    addChild(BuyJinbi::createBuy(), MapZ::kGoldShop);
+}
+
+void SelectLevel::online_geprops() {
+    run(sequence(delay(kSecondRewardDelay),
+                 call([this] { addChild(GetPropItem::CreateProps(RewardPopupKind::Sprite, 1), MapZ::kReward); })));
+}
+
+void SelectLevel::openWorkshop() {
+    if (!openDialog<MagicSchool>()) {
+        addChild(MagicSchool::create(), MapZ::kDialog);
+    }
+}
+
+void SelectLevel::openOnlineReward() {
+    addChild(onlineLayer::create(), MapZ::kReward);
+}
+
+void SelectLevel::touchBtnMagicSchoolLevel() {
+    AdAdapter::showInters();
+    if (m_unlockedLevel < kPotionUnlockLevel) {
+        addChild(MagicLock::create(), MapZ::kDialog);
+    } else {
+        openWorkshop();
+    }
+}
+
+void SelectLevel::touchBtnLogIn() {
+    AdAdapter::showInters();
+    addChild(DailyLoginReward::createReward(playerData().getDailyDay()), MapZ::kDialog);
+}
+
+void SelectLevel::touchBtnLevelLimit() {
+    if (playerData().GetRewardItem() != kOnlineRewardsDone) {
+        AdAdapter::showInters();
+        openOnlineReward();
+    }
+}
+
+void SelectLevel::touchBtnAddLife() {
+    if (playerData().getLife() < m_maxLives) {
+        openOutOfLivesDialog(this);
+    }
+}
+
+} // namespace hexpot

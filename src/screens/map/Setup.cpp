@@ -1,0 +1,128 @@
+#include <algorithm>
+#include <utility>
+
+#include "app/host/AdAdapter.h"
+#include "data/BubbleDataMgr.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Picture.h"
+#include "screens/map/Gates.h"
+#include "screens/map/SelectLevel.h"
+#include "screens/map/StartDialog.h"
+#include "services/MusicManager.h"
+#include "services/Random.h"
+#include "services/SceneFlow.h"
+#include "services/Widgets.h"
+
+namespace hexpot {
+namespace {
+
+constexpr int kBackgroundCount = 8;
+/// The world's height less one screen.
+constexpr float kScrollRange = 6968;
+/// How far above the bottom edge the level in focus stands when the map opens.
+constexpr float kFocusHeight = 365;
+constexpr float kSlowTickSeconds = 0.2f;
+constexpr float kFastTickSeconds = 0.02f;
+
+} // namespace
+
+Scene* SelectLevel::scene() {
+    Scene* scene = Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+SelectLevel* SelectLevel::create() {
+    auto* map = make<SelectLevel>();
+    map->SelectLevelInit();
+    return map;
+}
+
+void SelectLevel::SelectLevelInit() {
+    BubbleDataMgr& player = playerData();
+    setName(kNodeName);
+    MusicManager::GetInstance()->playMusicByID(MusicId::TitleAndMap);
+    seedRandomFromClock();
+    m_unlockedLevel = player.getLvLock();
+    m_shownMapLevel = std::min(player.getShowMapLv(), m_unlockedLevel);
+
+    m_layout = addLayout(this, "Map/MapLevel_1.json");
+    setUpMetaButtons();
+    setUpTopBar();
+    setUpScrollView();
+
+    openGateIfDue();
+    LockGuan();
+    groupDecorations();
+    const int lastPlayed = std::exchange(player.m_lastPlayedLevel, 0);
+    const int focus = lastPlayed > 0 ? std::min(lastPlayed, m_unlockedLevel) : m_unlockedLevel;
+    initLevelBt(focus);
+    addAvatar();
+    scrollToLevel(focus);
+
+    schedule(kSlowTickSeconds, [this](float dt) { updateLife(dt); });
+    schedule(kFastTickSeconds, [this](float) { updateGold(); });
+    listenToKeys([this](Key key) { onKeyReleased(key); });
+    addSettingsPanel();
+    Show_Popups();
+    run(sequence(delay(0.1f), call([this] { remove_cloud(); }), delay(0.2f), call([this] { Show_lock(); })));
+}
+
+void SelectLevel::setUpScrollView() {
+    m_scrollView = m_layout->widget<ScrollView>("ScrollView_Select");
+    m_world = m_scrollView->inner();
+    // The inner area grows with the view and does not shrink with it.
+    m_scrollView->setContentSize({visibleSize().width, kScrollRange});
+    m_scrollView->setContentSize(visibleSize());
+
+    Pictures::get().addSheet("Map/map1.plist", "Map/map1.jpg");
+    Pictures::get().addSheet("Map/map2.plist", "Map/map2.jpg");
+    for (int i = 0; i < kBackgroundCount; ++i) {
+        m_layout->widget<Image>(formatted("bg%d", i))->setPicture(formatted("bg%d.jpg", i));
+    }
+}
+
+void SelectLevel::scrollToLevel(int level) {
+    m_scrollView->jumpToPercent(100 * (kScrollRange - levelPosition(level).y + kFocusHeight) / kScrollRange);
+    InitAnimation(m_scrollView->offset());
+}
+
+void SelectLevel::updateLife(float dt) {
+    if (!m_videoButton->isVisible()) {
+        m_videoButton->setVisible(AdAdapter::hasAwardVideo());
+    }
+    tickOnlineReward(dt);
+    openGateIfDue();
+    tickLives();
+}
+
+void SelectLevel::updateGold() {
+    InitAnimation(m_scrollView->offset());
+    if (m_shownGold != playerData().getGold()) {
+        showGold();
+    }
+}
+
+void SelectLevel::onKeyReleased(Key key) {
+    // A level that has been paid for must begin.
+    const StartDialog* dialog = openDialog<StartDialog>();
+    if (key == Key::Back && m_ready && !(dialog && dialog->isStarting())) {
+        SceneFlow::showTitle();
+    }
+}
+
+void SelectLevel::onEnter() {
+    playerData().m_inPlayScene = false;
+}
+
+void SelectLevel::onExit() {
+    unscheduleAll();
+    BubbleDataMgr& player = playerData();
+    player.setFlag();
+    player.setDailyLogicReward();
+    player.setOnlineTime(player.getItemTime());
+}
+
+} // namespace hexpot

@@ -1,0 +1,102 @@
+#include "screens/map/StartDialog.h"
+
+#include "board/AlgorithmFunc.h"
+#include "data/BubbleDataMgr.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Label.h"
+#include "screens/map/Popups.h"
+#include "services/MapHost.h"
+#include "services/Widgets.h"
+
+namespace hexpot {
+namespace {
+
+/// The level's file is read once the pop-in is over.
+constexpr float kReadDelay = 0.5f;
+constexpr Vec2 kLevelNumberShift{35, 0};
+
+void spendLife() {
+    BubbleDataMgr& player = playerData();
+    player.setLife(player.getLife() - 1);
+    if (!player.getIsStart()) {
+        player.setLastTime(BubbleDataMgr::getCurrentTime());
+        player.setStartGame(true);
+    }
+}
+
+} // namespace
+
+StartDialog::StartDialog(const std::string& name, const std::string& layoutFile, int level)
+    : m_level(level), m_layout(loadLayout(layoutFile)), m_startButton(m_layout->widget("star_button")) {
+    setName(name);
+    playerData().setShowStart(false);
+    showLevel();
+    bindButton(m_layout->widget("close"), [this] { touchBtnExit(); });
+    bindPulsingButton(m_startButton, [this] { touchBtnStart(); });
+    m_startButton->setTag(level);
+    m_startButton->setEnabled(false);
+    run(sequence(delay(kReadDelay), call([this] { init_data(); })));
+}
+
+void StartDialog::showLevel() {
+    auto* number = m_layout->widget<Label>("level_num");
+    number->setNumber(m_level);
+    number->setAnchor({0, 0.5f});
+    number->setPosition(number->position() + kLevelNumberShift);
+    turnSlowly(m_layout->widget("difficult_light"));
+    for (int star = 1; star <= kMaxStars; ++star) {
+        m_layout->widget(formatted("star%d", star))->setVisible(star <= playerData().getLvStar(m_level));
+    }
+}
+
+void StartDialog::offerBoosters(const char* countSuffix) {
+    m_boosters.emplace(m_layout, countSuffix, [this] { show_windows_buy_Gold(); });
+}
+
+void StartDialog::init_data() {
+    playerData().Readm_propslist(m_level);
+    m_startButton->setEnabled(true);
+}
+
+void StartDialog::touchBtnExit() {
+    if (!m_starting) {
+        removeFromParent();
+    }
+}
+
+void StartDialog::touchBtnStart() {
+    if (m_starting || Director::get().isReplacingScene() || !AlgorithmFunc::checkLevelPlayable(m_level)) {
+        return;
+    }
+    if (playerData().getLife() < 1) {
+        openOutOfLivesDialog(parent());
+        return;
+    }
+    m_starting = true;
+    spendLife();
+    playerData().setCurrentLv(m_level);
+    LevelStart start{.level = m_level, .potion = spendPotion()};
+    m_boosters->spendOn(start);
+    run(call([this, start] { Enter_next_scene(start); }));
+}
+
+void StartDialog::show_windows_buy_Gold() {
+    if (auto* map = host<MapHost>()) {
+        map->showWindowBuyGold();
+    }
+}
+
+void StartDialog::Enter_next_scene(const LevelStart& start) {
+    // The map saves its state as it leaves, and the level reads that as it is built.
+    parent()->removeFromParent();
+    SceneFlow::showLevel(start);
+}
+
+void StartDialog::onExit() {
+    m_boosters->refund();
+    Dialog::onExit();
+}
+
+} // namespace hexpot
