@@ -50,7 +50,8 @@ TEST_F(Actions, OverlappingRelativeMovesAddUp) {
 }
 
 TEST_F(Actions, ASpringyEasingOvershootsAndStillEndsOnItsTarget) {
-    node->run(together(eased(Easing::ElasticOut, scaleTo(1, 2)), fadeOut(0.5f), bezierTo(1, {0, 90}, {0, 90}, {70, 10})));
+    node->run(
+        together(eased(Easing::ElasticOut, scaleTo(1, 2)), fadeOut(0.5f), bezierTo(1, {0, 90}, {0, 90}, {70, 10})));
     driver.step(9);
     EXPECT_GT(node->scaleX(), 2.2f);
     driver.step(51);
@@ -60,8 +61,8 @@ TEST_F(Actions, ASpringyEasingOvershootsAndStillEndsOnItsTarget) {
 }
 
 TEST(Easings, RunFromZeroToOneWithoutAJump) {
-    for (const char* name : {"linear", "sineIn", "sineOut", "sineInOut", "quadIn", "quadOut", "exponentialOut", "backIn",
-                             "backOut", "elasticIn", "elasticOut", "bounceOut"}) {
+    for (const char* name : {"linear", "sineIn", "sineOut", "sineInOut", "quadIn", "quadOut", "exponentialOut",
+                             "backIn", "backOut", "elasticIn", "elasticOut", "bounceOut"}) {
         const Easing easing = easingNamed(name).value();
         for (float t = 0; t < 1; t += 0.001f) {
             ASSERT_NEAR(ease(easing, t), ease(easing, t + 0.001f), 0.03f) << name << " at " << t;

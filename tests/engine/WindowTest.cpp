@@ -53,11 +53,14 @@ TEST(WindowTest, FollowsMouseAndKeysInAResizedWindowAndKeepsToRealTime) {
     scene->addChild(listener);
     Director::get().replaceScene(scene);
 
-    // In 1000 x 640 the frame is 360 x 640, between bars of 320. The first click is on a bar, the second is the right button.
-    std::FILE* player = popen("xdotool search --sync --onlyvisible --name 'Window under test'"
-                              " windowsize --sync 1000 640 windowfocus --sync sleep 1 mousemove --window %1 100 100"
-                              " && xdotool click 1 mousemove_relative 310 380 click 3 mousedown 1"
-                              " mousemove_relative 90 -160 mouseup 1 click 4 key a key Escape", "r");
+    // In 1000 x 640 the frame is 360 x 640, between bars of 320. The first click is on a bar, the second is the right
+    // button.
+    std::FILE* player = popen(
+        "xdotool search --sync --onlyvisible --name 'Window under test'"
+        " windowsize --sync 1000 640 windowfocus --sync sleep 1 mousemove --window %1 100 100"
+        " && xdotool click 1 mousemove_relative 310 380 click 3 mousedown 1"
+        " mousemove_relative 90 -160 mouseup 1 click 4 key a key Escape",
+        "r");
     const auto start = std::chrono::steady_clock::now();
     window.run();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

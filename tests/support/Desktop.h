@@ -55,7 +55,8 @@ private:
         }
         if (m_server == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "1600x1000x24", "-noreset", nullptr);
+            execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "1600x1000x24",
+                   "-noreset", nullptr);
             _exit(EXIT_FAILURE);
         }
         close(ends[1]);

@@ -19,7 +19,8 @@ struct Options {
 void writePreview(const Options& options) {
     const auto& [source, target] = options.preview;
     std::vector<bake::Picture> pictures = bake::Kit(options.folders.content).picturesOf(bake::readFile(source), source);
-    std::erase_if(pictures, [&](const bake::Picture& picture) { return picture.name.find(options.only) == std::string::npos; });
+    std::erase_if(pictures,
+                  [&](const bake::Picture& picture) { return picture.name.find(options.only) == std::string::npos; });
     if (pictures.empty()) {
         throw bake::SourceError({source}, "no picture to show");
     }

@@ -89,7 +89,8 @@ double compareDrawing(benchmark::State& state, Canvas::Method method) {
     std::vector<const Sprite*> sprites;
     for (int i = 0; i < kSprites; ++i) {
         const Vec2 cell(i % kColumns, i / kColumns);
-        sprites.push_back(showSprite(driver, kSpritePicture, kFirstSprite + Vec2(cell.x * kSpacing.x, cell.y * kSpacing.y)));
+        sprites.push_back(
+            showSprite(driver, kSpritePicture, kFirstSprite + Vec2(cell.x * kSpacing.x, cell.y * kSpacing.y)));
     }
 
     Canvas canvas(method);
@@ -129,9 +130,12 @@ int main(int argc, char** argv) try {
     constexpr int kFrames = 200;
     double worstRatio = 0;
     const auto add = [&](const char* name, Canvas::Method method) {
-        benchmark::RegisterBenchmark(name, [&worstRatio, method](benchmark::State& state) {
-            worstRatio = std::max(worstRatio, compareDrawing(state, method));
-        })->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name,
+                                     [&worstRatio, method](benchmark::State& state) {
+                                         worstRatio = std::max(worstRatio, compareDrawing(state, method));
+                                     })
+            ->Iterations(kFrames)
+            ->Unit(benchmark::kMillisecond);
     };
     add("Sprites/BestRenderer", Canvas::Method::Best);
     add("Sprites/Software", Canvas::Method::Software);
@@ -141,7 +145,8 @@ int main(int argc, char** argv) try {
         return EXIT_FAILURE;
     }
     benchmark::RunSpecifiedBenchmarks();
-    std::cout << "The scene graph takes at worst " << worstRatio << " times as long; the limit is " << kMostRatio << ".\n";
+    std::cout << "The scene graph takes at worst " << worstRatio << " times as long; the limit is " << kMostRatio
+              << ".\n";
     return worstRatio <= kMostRatio ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "hexpot-bench: " << error.what() << '\n';

@@ -85,7 +85,8 @@ private:
 
 class Eased : public ActionStep {
 public:
-    Eased(Easing easing, Action action) : ActionStep(action->duration()), m_easing(easing), m_action(std::move(action)) {}
+    Eased(Easing easing, Action action)
+        : ActionStep(action->duration()), m_easing(easing), m_action(std::move(action)) {}
 
     void start(Node& node) override { m_action->start(node); }
     void seek(const Playback& playback, double time) override {

@@ -79,7 +79,8 @@ Action moveTo(float seconds, Vec2 position) {
 Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
     return makeTween(seconds, kPosition, [=](Node& node, Vec2 from, float t) {
         const float s = 1 - t;
-        node.setPosition(from * (s * s * s) + control1 * (3 * s * s * t) + control2 * (3 * s * t * t) + end * (t * t * t));
+        node.setPosition(from * (s * s * s) + control1 * (3 * s * s * t) + control2 * (3 * s * t * t) +
+                         end * (t * t * t));
     });
 }
 
@@ -101,7 +102,8 @@ Action scaleBy(float seconds, float factor) {
 }
 
 Action rotateBy(float seconds, float degrees) {
-    return makeTween(seconds, kRotation, [degrees](Node& node, float from, float t) { node.setRotation(from + degrees * t); });
+    return makeTween(seconds, kRotation,
+                     [degrees](Node& node, float from, float t) { node.setRotation(from + degrees * t); });
 }
 
 Action rotateTo(float seconds, float degrees) {
@@ -126,12 +128,13 @@ Action fadeOut(float seconds) {
 
 Action animate(const FrameAnimation& animation) {
     const auto count = static_cast<float>(animation.frames.size());
-    return makeTween(count * animation.secondsPerFrame, kNothingYet, [frames = animation.frames, count](Node& node, float, float t) {
-        auto* sprite = dynamic_cast<Sprite*>(&node);
-        if (sprite && !frames.empty()) {
-            sprite->setPicture(frames[static_cast<std::size_t>(std::clamp(t * count, 0.0f, count - 1))]);
-        }
-    });
+    return makeTween(
+        count * animation.secondsPerFrame, kNothingYet, [frames = animation.frames, count](Node& node, float, float t) {
+            auto* sprite = dynamic_cast<Sprite*>(&node);
+            if (sprite && !frames.empty()) {
+                sprite->setPicture(frames[static_cast<std::size_t>(std::clamp(t * count, 0.0f, count - 1))]);
+            }
+        });
 }
 
 Action tween(float seconds, std::function<void(float)> apply) {

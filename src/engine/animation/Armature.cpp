@@ -18,7 +18,8 @@ struct PosedJoint {
     Pose pose;
 };
 
-Pose poseAt(const ArmatureData& data, const ArmatureData::BoneMovement* movement, const ArmatureData::Joint& joint, float time) {
+Pose poseAt(const ArmatureData& data, const ArmatureData::BoneMovement* movement, const ArmatureData::Joint& joint,
+            float time) {
     const Pose& rest = data.bones[joint.bone].rest;
     const int track = movement ? movement->trackOfBone[joint.bone] : kNone;
     if (track == kNone) {
@@ -124,7 +125,8 @@ void Armature::draw(DrawList& list, const Transform& toScreen, Color tint) const
         const PosedJoint& parent = joint.parent == kNone ? root : posed[joint.parent];
         Pose pose = poseAt(data, movement, joint, static_cast<float>(m_time));
         pose.opacity *= parent.pose.opacity;
-        posed.push_back({parent.toScreen * joint.spread * Transform::place(pose.position, pose.rotation, pose.scale), pose});
+        posed.push_back(
+            {parent.toScreen * joint.spread * Transform::place(pose.position, pose.rotation, pose.scale), pose});
     }
 
     for (const int index : data.drawOrder) {

@@ -83,7 +83,8 @@ void addJoints(ArmatureData& data, const std::vector<Json>& bones, int parentBon
             const auto nth = static_cast<float>(copy);
             const float angle = turn * (nth + vary * scatter(joint, std::numbers::sqrt2_v<float>));
             const float size = 1 + vary * scatter(joint, std::numbers::phi_v<float>);
-            data.joints.push_back({bone, parentJoint, Transform::place(copies["step"].pair() * nth, angle, {size, size}),
+            data.joints.push_back({bone, parentJoint,
+                                   Transform::place(copies["step"].pair() * nth, angle, {size, size}),
                                    inheritedDelay + copies["delay"].number() * nth});
             addJoints(data, bones, bone, static_cast<int>(joint));
         }

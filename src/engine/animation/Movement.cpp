@@ -8,7 +8,14 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Channel>, 8> kNumberChannels{{{"x", Channel::X}, {"y", Channel::Y}, {"rotation", Channel::Rotation}, {"scale", Channel::Scale}, {"scaleX", Channel::ScaleX}, {"scaleY", Channel::ScaleY}, {"opacity", Channel::Opacity}, {"picture", Channel::Picture}}};
+constexpr std::array<std::pair<std::string_view, Channel>, 8> kNumberChannels{{{"x", Channel::X},
+                                                                               {"y", Channel::Y},
+                                                                               {"rotation", Channel::Rotation},
+                                                                               {"scale", Channel::Scale},
+                                                                               {"scaleX", Channel::ScaleX},
+                                                                               {"scaleY", Channel::ScaleY},
+                                                                               {"opacity", Channel::Opacity},
+                                                                               {"picture", Channel::Picture}}};
 
 Easing readEasing(const Json& json, Easing fallback) {
     if (!json) {
@@ -45,7 +52,8 @@ void readCurve(const Json& json, Channel channel, float duration, Easing easing,
             key = {parts[0].number(), readValue(parts[1], channel), readEasing(parts[2], easing)};
         } else {
             // Pictures share the time out between them; other values stand at both of its ends.
-            const std::size_t spans = channel == Channel::Picture ? keys.size() : std::max<std::size_t>(keys.size() - 1, 1);
+            const std::size_t spans =
+                channel == Channel::Picture ? keys.size() : std::max<std::size_t>(keys.size() - 1, 1);
             key = {duration * static_cast<float>(i) / static_cast<float>(spans), readValue(keys[i], channel), easing};
         }
         if (channel == Channel::Picture) {
@@ -98,17 +106,39 @@ Pose Track::apply(Pose rest, float time) const {
     for (const Curve& curve : curves) {
         const float value = curve.valueAt(time);
         switch (curve.channel) {
-        case Channel::X: pose.position.x += value; break;
-        case Channel::Y: pose.position.y += value; break;
-        case Channel::Rotation: pose.rotation += value; break;
-        case Channel::Scale: pose.scale = pose.scale * value; break;
-        case Channel::ScaleX: pose.scale.x *= value; break;
-        case Channel::ScaleY: pose.scale.y *= value; break;
-        case Channel::Opacity: pose.opacity = std::clamp(value, 0.0f, 1.0f); break;
-        case Channel::Red: pose.color.r = toChannel(value); break;
-        case Channel::Green: pose.color.g = toChannel(value); break;
-        case Channel::Blue: pose.color.b = toChannel(value); break;
-        case Channel::Picture: pose.picture = static_cast<int>(value); break;
+        case Channel::X:
+            pose.position.x += value;
+            break;
+        case Channel::Y:
+            pose.position.y += value;
+            break;
+        case Channel::Rotation:
+            pose.rotation += value;
+            break;
+        case Channel::Scale:
+            pose.scale = pose.scale * value;
+            break;
+        case Channel::ScaleX:
+            pose.scale.x *= value;
+            break;
+        case Channel::ScaleY:
+            pose.scale.y *= value;
+            break;
+        case Channel::Opacity:
+            pose.opacity = std::clamp(value, 0.0f, 1.0f);
+            break;
+        case Channel::Red:
+            pose.color.r = toChannel(value);
+            break;
+        case Channel::Green:
+            pose.color.g = toChannel(value);
+            break;
+        case Channel::Blue:
+            pose.color.b = toChannel(value);
+            break;
+        case Channel::Picture:
+            pose.picture = static_cast<int>(value);
+            break;
         }
     }
     return pose;

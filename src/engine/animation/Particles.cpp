@@ -132,12 +132,14 @@ void ParticleSystem::draw(DrawList& list, const Transform& toScreen, Color tint)
     for (const Particle& particle : m_particles) {
         const float lived = particle.age / particle.life;
         const float scale = std::lerp(particle.startSize, particle.endSize, lived) / size.width;
-        Transform transform = toScreen * Transform::place(particle.position, particle.rotation, {scale, scale}, size.centre());
+        Transform transform =
+            toScreen * Transform::place(particle.position, particle.rotation, {scale, scale}, size.centre());
         if (data.trails) {
             transform.origin += particle.birthplace - toScreen.origin;
         }
         const Color color = modulate(mix(m_startColor, m_endColor, lived), tint);
-        list.addPicture(*data.picture, {{}, size}, {transform, lived < data.fadeIn ? color.faded(lived / data.fadeIn) : color, data.blend});
+        list.addPicture(*data.picture, {{}, size},
+                        {transform, lived < data.fadeIn ? color.faded(lived / data.fadeIn) : color, data.blend});
     }
 }
 

@@ -131,7 +131,8 @@ void Renderer::fetchTextures(const DrawList& list) {
 
 void Renderer::makeRoom(std::size_t bytes) {
     while (!m_textures.empty() && m_residentBytes + bytes > kTextureBudget) {
-        const auto oldest = std::ranges::min_element(m_textures, {}, [](const auto& entry) { return entry.second.lastUse; });
+        const auto oldest =
+            std::ranges::min_element(m_textures, {}, [](const auto& entry) { return entry.second.lastUse; });
         if (oldest->second.lastUse == m_frame) {
             return;
         }

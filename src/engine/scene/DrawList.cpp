@@ -102,7 +102,8 @@ void DrawList::addPolygon(std::span<const Vec2> corners, const Paint& paint) {
 }
 
 void DrawList::pushClip(std::vector<Vec2> screenCorners, bool inverted) {
-    if (screenCorners.size() >= 3 && (screenCorners[1] - screenCorners[0]).cross(screenCorners[2] - screenCorners[0]) < 0) {
+    if (screenCorners.size() >= 3 &&
+        (screenCorners[1] - screenCorners[0]).cross(screenCorners[2] - screenCorners[0]) < 0) {
         std::ranges::reverse(screenCorners);
     }
     m_clips.push_back({std::move(screenCorners), inverted});
@@ -113,9 +114,11 @@ void DrawList::pushClip(const Rect& area, const Transform& toScreen) {
     pushClip({corners.begin(), corners.end()}, false);
 }
 
-void DrawList::addQuad(const Texture* texture, const Rect& area, Vec2 uvTopLeft, Vec2 uvBottomRight, const Paint& paint) {
+void DrawList::addQuad(const Texture* texture, const Rect& area, Vec2 uvTopLeft, Vec2 uvBottomRight,
+                       const Paint& paint) {
     const Rect box = paint.toScreen.bounds(area);
-    const bool onScreen = box.right() > 0 && box.left() < m_screen.width && box.top() > 0 && box.bottom() < m_screen.height;
+    const bool onScreen =
+        box.right() > 0 && box.left() < m_screen.width && box.top() > 0 && box.bottom() < m_screen.height;
     if (paint.color.a == 0 || !onScreen || box.size.width == 0 || box.size.height == 0) {
         return;
     }

@@ -77,7 +77,8 @@ void stopPhase(const Tasks& tasks, Task::Phase phase) {
 }
 
 bool runsPhase(const Tasks& tasks, Task::Phase phase) {
-    return std::ranges::any_of(tasks, [phase](const auto& task) { return task->phase() == phase && !task->isStopped(); });
+    return std::ranges::any_of(tasks,
+                               [phase](const auto& task) { return task->phase() == phase && !task->isStopped(); });
 }
 
 } // namespace
@@ -127,7 +128,8 @@ TaskHandle Node::schedule(float interval, std::function<void(float)> callback) {
 }
 
 TaskHandle Node::scheduleOnce(float seconds, std::function<void()> callback) {
-    return startTask(std::make_shared<TimerTask>(*this, seconds, false, [once = std::move(callback)](float) { once(); }));
+    return startTask(
+        std::make_shared<TimerTask>(*this, seconds, false, [once = std::move(callback)](float) { once(); }));
 }
 
 void Node::unscheduleAll() {

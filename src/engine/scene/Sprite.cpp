@@ -28,7 +28,8 @@ void Sprite::setPicture(const std::string& name) {
 
 void Sprite::draw(DrawList& list, const Transform& toScreen, Color tint) const {
     if (m_picture) {
-        list.addPicture(*m_picture, {{}, m_picture->size}, {toScreen, tint, m_additive ? Blend::Additive : Blend::Normal});
+        list.addPicture(*m_picture, {{}, m_picture->size},
+                        {toScreen, tint, m_additive ? Blend::Additive : Blend::Normal});
     }
 }
 

@@ -9,7 +9,9 @@ namespace engine {
 namespace fs = std::filesystem;
 
 Files::Files(std::string contentFolder, std::string writableFolder)
-    : m_contentFolder(std::move(contentFolder)), m_writableFolder(std::move(writableFolder)), m_searchPaths{m_contentFolder} {}
+    : m_contentFolder(std::move(contentFolder)),
+      m_writableFolder(std::move(writableFolder)),
+      m_searchPaths{m_contentFolder} {}
 
 void Files::prependSearchPath(const std::string& folder) {
     m_searchPaths.insert(m_searchPaths.begin(), (fs::path(m_contentFolder) / folder).string());

@@ -120,7 +120,8 @@ std::vector<std::pair<std::string, Json>> Json::members() const {
 }
 
 bool Json::flag(bool fallback) const {
-    return holds([](const Value& value) { return value.IsBool(); }, "true or false") ? valueOf(m_value).GetBool() : fallback;
+    return holds([](const Value& value) { return value.IsBool(); }, "true or false") ? valueOf(m_value).GetBool()
+                                                                                     : fallback;
 }
 
 float Json::number(float fallback) const {
@@ -131,11 +132,13 @@ float Json::number(float fallback) const {
 }
 
 int Json::integer(int fallback) const {
-    return holds([](const Value& value) { return value.IsInt(); }, "a whole number") ? valueOf(m_value).GetInt() : fallback;
+    return holds([](const Value& value) { return value.IsInt(); }, "a whole number") ? valueOf(m_value).GetInt()
+                                                                                     : fallback;
 }
 
 std::string Json::text(const std::string& fallback) const {
-    return holds([](const Value& value) { return value.IsString(); }, "a string") ? valueOf(m_value).GetString() : fallback;
+    return holds([](const Value& value) { return value.IsString(); }, "a string") ? valueOf(m_value).GetString()
+                                                                                  : fallback;
 }
 
 Vec2 Json::pair(Vec2 fallback) const {

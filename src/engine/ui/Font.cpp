@@ -43,7 +43,8 @@ std::shared_ptr<const Font> fontFromStrip(const std::string& picture, int cells,
     }
     Font font{picture, strip->size.height, {}};
     const auto edge = [&](int cell) {
-        return std::lerp(strip->uvTopLeft.x, strip->uvBottomRight.x, static_cast<float>(cell) / static_cast<float>(cells));
+        return std::lerp(strip->uvTopLeft.x, strip->uvBottomRight.x,
+                         static_cast<float>(cell) / static_cast<float>(cells));
     };
     for (int cell = 0; cell < cells && first + cell < kAsciiEnd; ++cell) {
         Picture part = *strip;

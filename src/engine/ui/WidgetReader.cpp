@@ -33,7 +33,8 @@ Widget* makeWidget(const Json& json) {
         return label;
     }
     if (type == "atlasLabel") {
-        return Label::createFromStrip(json["text"].text(), picture, json["cells"].integer(10), json["first"].text("0")[0]);
+        return Label::createFromStrip(json["text"].text(), picture, json["cells"].integer(10),
+                                      json["first"].text("0")[0]);
     }
     if (type == "loadingBar") {
         LoadingBar* bar = LoadingBar::create(picture);

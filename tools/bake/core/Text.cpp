@@ -36,7 +36,8 @@ std::string inQuotes(std::string_view text) {
 std::string numberText(double number) {
     constexpr int kDigits = 6;
     std::array<char, 32> buffer{};
-    return {buffer.data(), std::to_chars(buffer.begin(), buffer.end(), number, std::chars_format::general, kDigits).ptr};
+    return {buffer.data(),
+            std::to_chars(buffer.begin(), buffer.end(), number, std::chars_format::general, kDigits).ptr};
 }
 
 LineIndex::LineIndex(std::string_view text) {

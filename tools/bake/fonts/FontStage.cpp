@@ -20,7 +20,8 @@ constexpr double kGlyphMargin = 1;
 std::string colourOf(const Json& value) {
     const std::string& text = value.string();
     const auto isDigit = [](unsigned char character) { return std::isxdigit(character) != 0; };
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' || !std::all_of(text.begin() + 1, text.end(), isDigit)) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+        !std::all_of(text.begin() + 1, text.end(), isDigit)) {
         value.fail("expected #rrggbb or #rrggbbaa, not " + inQuotes(text));
     }
     return text;
@@ -104,10 +105,12 @@ private:
     std::string silhouette(const Outline& glyph, const std::string& colour, double drop) const {
         constexpr std::size_t kRgbLength = 7;
         const std::string rgb = inQuotes(colour.substr(0, kRgbLength));
-        const double opacity = colour.size() > kRgbLength ? std::stoi(colour.substr(kRgbLength), nullptr, 16) / 255.0 : 1;
+        const double opacity =
+            colour.size() > kRgbLength ? std::stoi(colour.substr(kRgbLength), nullptr, 16) / 255.0 : 1;
         return "<path stroke-linejoin=\"round\" fill=" + rgb + " stroke=" + rgb +
-               " stroke-width=" + inQuotes(numberText(2 * m_outlineWidth)) + " opacity=" + inQuotes(numberText(opacity)) +
-               " transform=\"translate(0 " + numberText(drop) + ")\" d=" + inQuotes(glyph.path) + "/>";
+               " stroke-width=" + inQuotes(numberText(2 * m_outlineWidth)) +
+               " opacity=" + inQuotes(numberText(opacity)) + " transform=\"translate(0 " + numberText(drop) +
+               ")\" d=" + inQuotes(glyph.path) + "/>";
     }
 
     /// Spans the height of a digit for every glyph, so that a word is shaded as one.
@@ -119,7 +122,8 @@ private:
         const double step = 1 / std::max(1.0, static_cast<double>(colours.size()) - 1);
         double offset = 0;
         for (const Json& colour : colours) {
-            markup += "<stop offset=" + inQuotes(numberText(offset)) + " stop-color=" + inQuotes(colourOf(colour)) + "/>";
+            markup +=
+                "<stop offset=" + inQuotes(numberText(offset)) + " stop-color=" + inQuotes(colourOf(colour)) + "/>";
             offset += step;
         }
         return markup + "</linearGradient>";

@@ -35,7 +35,8 @@ struct Typeface::Layout {
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface{
         cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy};
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas{cairo_create(surface.get()), cairo_destroy};
-    std::unique_ptr<PangoLayout, decltype(&g_object_unref)> text{pango_cairo_create_layout(canvas.get()), g_object_unref};
+    std::unique_ptr<PangoLayout, decltype(&g_object_unref)> text{pango_cairo_create_layout(canvas.get()),
+                                                                 g_object_unref};
 };
 
 Typeface::Typeface(const std::string& family, double size, const Place& place)

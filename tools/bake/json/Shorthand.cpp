@@ -136,7 +136,8 @@ Json Shorthand::expandObject(const Json& object, const Parameters& outer, const 
     if (depth > kMaxDepth) {
         object.fail("a template contains itself");
     }
-    const Json whole = object.find("use") ? withTemplateMerged(object, bind(object, outer, entry, depth), depth) : object;
+    const Json whole =
+        object.find("use") ? withTemplateMerged(object, bind(object, outer, entry, depth), depth) : object;
     const Parameters parameters = bind(whole, outer, entry, depth);
     Json result(Json::Members(), whole.place());
     for (const auto& [name, member] : whole.members()) {

@@ -12,8 +12,9 @@ SheetFiles::SheetFiles(const std::string& sheet) : texture(sheet.ends_with(".jpg
 PictureSet::PictureSet(const fs::path& contentDir) : m_kit(contentDir) {
     const std::vector<fs::path> paths = listFiles(contentDir / "art", ".svg");
     std::vector<std::vector<Picture>> sources(paths.size());
-    forEachInParallel(paths.size(),
-                      [&](std::size_t index) { sources[index] = m_kit.picturesOf(readFile(paths[index]), paths[index]); });
+    forEachInParallel(paths.size(), [&](std::size_t index) {
+        sources[index] = m_kit.picturesOf(readFile(paths[index]), paths[index]);
+    });
     for (std::vector<Picture>& pictures : sources) {
         for (Picture& picture : pictures) {
             add(std::move(picture));

@@ -42,11 +42,11 @@ Image imageOf(cairo_surface_t* surface, PixelSize size) {
 
 Image renderSvg(std::string_view document, PixelSize size) {
     GError* error = nullptr;
-    const auto stream = owned(g_memory_input_stream_new_from_data(document.data(), std::ssize(document), nullptr),
-                              g_object_unref);
-    const auto svg = owned(
-        rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error),
-        g_object_unref);
+    const auto stream =
+        owned(g_memory_input_stream_new_from_data(document.data(), std::ssize(document), nullptr), g_object_unref);
+    const auto svg =
+        owned(rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error),
+              g_object_unref);
     if (!svg) {
         fail(error);
     }

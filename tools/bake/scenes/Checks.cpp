@@ -9,7 +9,7 @@ namespace {
 
 using Names = std::set<std::string>;
 
-const Names kEasings{"linear",  "step",   "sineIn",  "sineOut",   "sineInOut",  "quadIn",   "quadOut",
+const Names kEasings{"linear",         "step",   "sineIn",  "sineOut",   "sineInOut",  "quadIn",   "quadOut",
                      "exponentialOut", "backIn", "backOut", "elasticIn", "elasticOut", "bounceOut"};
 const Names kTracks{"x", "y", "rotation", "scale", "scaleX", "scaleY", "opacity", "color", "picture"};
 const Names kWidgetTypes{"panel", "image", "button", "text", "atlasLabel", "loadingBar", "scrollView"};

@@ -56,7 +56,8 @@ void define(const Element& element, Definitions& definitions) {
     }
     if (const std::string id = element.attributeOr("id"); !id.empty()) {
         if (const auto [earlier, isNew] = definitions.parts.emplace(id, &element); !isNew) {
-            throw SourceError(element.place, "id " + inQuotes(id) + " is also defined at " + earlier->second->place.text());
+            throw SourceError(element.place,
+                              "id " + inQuotes(id) + " is also defined at " + earlier->second->place.text());
         }
     }
 }
@@ -75,7 +76,8 @@ void defineShared(const Element& root, Definitions& definitions) {
 /// Gathers the parts that one picture needs from its scopes, of which the first that knows an id wins.
 class PartCollector {
 public:
-    explicit PartCollector(std::vector<const Definitions*> scopes) : m_scopes(std::move(scopes)), m_markup(m_scopes.size()) {}
+    explicit PartCollector(std::vector<const Definitions*> scopes)
+        : m_scopes(std::move(scopes)), m_markup(m_scopes.size()) {}
 
     void follow(const Element& root) {
         root.walk([this](const Element& element) {
@@ -87,7 +89,8 @@ public:
         });
     }
 
-    /// The innermost scope is the picture itself. The others follow in order, as the renderer takes an id's first owner.
+    /// The innermost scope is the picture itself. The others follow in order, as the renderer takes an id's first
+    /// owner.
     std::string markup() const {
         std::string joined;
         for (std::size_t scope = 1; scope < m_markup.size(); ++scope) {
