@@ -2,6 +2,10 @@
 
 namespace hexpot {
 
+// The node names by which a dialog finds a level-start dialog beneath it.
+constexpr const char* kStartLevelName = "StartLevel";
+constexpr const char* kLockLevelName = "LockLevel";
+
 /// What the dialogs on the level map may ask of it. They find it by a type test on their parent.
 class MapHost {
 public:

@@ -1,7 +1,7 @@
 #include "screens/play_ui/PlayOffer.h"
 
 #include "app/host/AdAdapter.h"
-#include "engine/scene/Director.h"
+#include "screens/shop/BuyJinbi.h"
 #include "services/Gold.h"
 #include "services/Widgets.h"
 
@@ -14,21 +14,12 @@ constexpr Vec2 kClosePlace{0.92f, 0.81f};
 } // namespace
 
 PlayOffer::PlayOffer(const OfferTerms& terms)
-    : Dialog({.dimmerOpacity = terms.dimmerOpacity, .popsIn = false, .holdsPopupFlag = false}),
-      m_terms(terms),
-      m_background(Sprite::create(terms.background)) {
+    : PaintedDialog({.dimmerOpacity = terms.dimmerOpacity, .popsIn = false, .holdsPopupFlag = false}, terms.background),
+      m_terms(terms) {
     setName(terms.name);
-    m_background->setPosition(visibleSize().at({0.5f, 0.5f}));
-    content()->addChild(m_background);
+    addCloseButton(place(kClosePlace), [this] { touchBtnExit(); });
 
-    Button* closeButton = addButton("Button_close", "newres/btn_close.png");
-    closeButton->setPosition(m_background->contentSize().at(kClosePlace));
-    bindButton(closeButton, [this] { touchBtnExit(); });
-
-    m_videoButton = addButton("Button_video", "newres/btn_free.png", "newres/btn_free1.png");
-    const bool hasVideo = AdAdapter::hasAwardVideo();
-    m_videoButton->setBright(hasVideo);
-    m_videoButton->setEnabled(hasVideo);
+    m_videoButton = addVideoButton();
     m_videoButton->setTouchHandler([video = terms.video](Widget*, TouchEventType type) {
         if (type == TouchEventType::Ended) {
             AdAdapter::showAwardVideo(video);
@@ -39,31 +30,26 @@ PlayOffer::PlayOffer(const OfferTerms& terms)
     bindPulsingButton(m_buyButton, [this] { touchBtnBuy(); });
 }
 
-Button* PlayOffer::addButton(const char* name, const char* picture, const char* dimPicture) {
-    Button* button = Button::create(picture, dimPicture, dimPicture);
-    button->setName(name);
-    m_background->addChild(button);
-    return button;
-}
-
 void PlayOffer::placeButtons(Vec2 video, Vec2 buy) {
     m_videoButton->setPosition(video);
     m_buyButton->setPosition(buy);
 }
 
 void PlayOffer::onEnter() {
-    Dialog::onEnter();
+    PaintedDialog::onEnter();
     m_videoReward = Notifications::get().observe(m_terms.videoNotification, [this] { videoWatched(); });
 }
 
 void PlayOffer::onExit() {
     m_videoReward.reset();
-    Dialog::onExit();
+    PaintedDialog::onExit();
 }
 
 void PlayOffer::touchBtnBuy() {
     if (payGold(m_terms.price)) {
         BuyProp();
+    } else {
+        addChild(BuyJinbi::createBuy());
     }
 }
 

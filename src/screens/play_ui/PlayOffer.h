@@ -2,8 +2,7 @@
 
 #include "data/GameTypes.h"
 #include "engine/core/Notifications.h"
-#include "engine/scene/Sprite.h"
-#include "services/Dialog.h"
+#include "screens/shop/PaintedDialog.h"
 
 namespace hexpot {
 
@@ -21,11 +20,10 @@ struct OfferTerms {
 };
 
 /// A dialog over the board that offers something for gold or for a video. Play is not paused beneath it.
-class PlayOffer : public Dialog {
+class PlayOffer : public PaintedDialog {
 protected:
     explicit PlayOffer(const OfferTerms& terms);
 
-    Sprite* background() const { return m_background; }
     /// Both are points on the background.
     void placeButtons(Vec2 video, Vec2 buy);
     float buttonWidth() const { return m_buyButton->contentSize().width; }
@@ -40,12 +38,10 @@ protected:
     void onExit() override;
 
 private:
-    Button* addButton(const char* name, const char* picture, const char* dimPicture = "");
     void touchBtnBuy();
     void touchBtnExit();
 
     OfferTerms m_terms;
-    Sprite* m_background;
     Button* m_videoButton;
     Button* m_buyButton;
     Subscription m_videoReward;
