@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
+#include "play/WyxGameScene.h"
 #include "screens/title/WyxStartLayer.h"
 #include "services/SceneFlow.h"
 
@@ -33,8 +34,12 @@ void recordLaunch() {
     USERDATACenter::setGameCount(std::clamp(USERDATACenter::getGameCount(), 0, kMostLaunchesCounted - 1) + 1);
 }
 
+Scene* playScene(const LevelStart& start) {
+    return WyxGameScene::scene(start.level, start.potion, start.addTen, start.lava, start.sprite);
+}
+
 void connectScreens() {
-    SceneFlow::connect({.title = WyxStartLayer::scene, .map = WyxStartLayer::scene, .level = {}});
+    SceneFlow::connect({.title = WyxStartLayer::scene, .map = WyxStartLayer::scene, .level = playScene});
 }
 
 } // namespace

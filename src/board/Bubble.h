@@ -102,7 +102,6 @@ public:
     // Flight
 
     bool m_is_flying = false;
-    bool m_landed = false;
     /// Reflects off the top of the playfield, as balls do around a wheel.
     bool m_bounce_top = false;
     /// Steps of one pixel per frame.
@@ -121,11 +120,7 @@ public:
     // Marks of the floods, each cleared by the flood that set it
 
     bool m_visited = false;
-    bool m_can_pop = false;
-    bool m_counted = false;
-    bool m_side_unscanned = true;
     bool m_drop_reached = false;
-    bool m_drop_frontier = false;
 
     // Special cells
 
@@ -137,7 +132,6 @@ public:
     bool m_can_see = false;
     /// Of a three-eyed monster, 1 to 3.
     int m_hit_stage = 0;
-    bool m_gear_facing = true;
     float m_gear_angle = 0;
     /// A gear that breaks because a neighbouring gear was lost.
     bool m_rotated = false;
@@ -146,7 +140,6 @@ public:
     /// An animal cell whose cage was opened.
     bool m_freed = false;
     std::optional<BallType> m_boss_colour;
-    bool m_boss_done = false;
 
     // In the drop zone
 

@@ -4,6 +4,10 @@
 
 namespace hexpot {
 
+void sortByKey(Bubbles& cells) {
+    std::ranges::sort(cells, {}, [](const Bubble* cell) { return gridKey(cell->m_point); });
+}
+
 Bubble* BoardMap::at(Vec2 place) const {
     const auto entry = m_cells.find(gridKey(place));
     return entry == m_cells.end() ? nullptr : entry->second.get();

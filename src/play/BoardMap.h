@@ -28,6 +28,8 @@ inline GridKey gridKey(Vec2 place) {
     return {static_cast<int>(place.x), static_cast<int>(place.y)};
 }
 
+void sortByKey(Bubbles& cells);
+
 /// The cells of the board, each under the place that its `m_point` names.
 class BoardMap {
 public:

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "board/AlgorithmFunc.h"
+#include "board/Decorations.h"
 #include "board/Grid.h"
 
 namespace hexpot {
@@ -55,10 +56,25 @@ std::optional<Vec2> nearestFreeBeside(const BoardMap& board, const std::vector<V
 
 } // namespace
 
+bool isSpellTarget(const Bubble& cell) {
+    return cell.m_life > 0 &&
+           (isColour(cell.m_type) || cell.m_type == BallType::BlackHole || cell.m_type == BallType::ThreeEyes);
+}
+
+std::vector<BallType> coloursOn(const BoardMap& board) {
+    std::vector<BallType> colours;
+    for (const Bubble* cell : board.cells()) {
+        if (isColour(cell->m_type) && std::ranges::count(colours, cell->m_type) == 0) {
+            colours.push_back(cell->m_type);
+        }
+    }
+    return colours;
+}
+
 Bubbles matchingGroup(const BoardMap& board, Bubble* ball) {
     return flood(board, {ball}, [](const Bubble& from, const Bubble& to) {
         const bool alike = from.m_type == BallType::Rainbow ? to.m_type <= BallType::Lava : to.m_type == from.m_type;
-        return alike && !from.childNamed("yun");
+        return alike && !from.childNamed(decoration::kCloud);
     });
 }
 
@@ -111,7 +127,7 @@ Bubbles exposedCells(const BoardMap& board) {
             }
         }
     }
-    std::ranges::sort(exposed, {}, [](const Bubble* cell) { return gridKey(cell->m_point); });
+    sortByKey(exposed);
     return exposed;
 }
 
@@ -148,6 +164,14 @@ std::vector<Vec2> freePlacesAround(const BoardMap& board, std::vector<Vec2> seed
         }
     }
     return found;
+}
+
+Bubbles takeOutLost(Bubbles& cells, const BoardMap& board, BallType type) {
+    const auto firstLost = std::stable_partition(
+        cells.begin(), cells.end(), [&](const Bubble* cell) { return board.holds(cell) && cell->m_type == type; });
+    Bubbles lost(firstLost, cells.end());
+    cells.erase(firstLost, cells.end());
+    return lost;
 }
 
 Bubble* bottomRightCell(const Bubbles& group) {

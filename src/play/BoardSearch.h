@@ -13,6 +13,22 @@ constexpr bool isAnchor(BallType type) {
     return type == BallType::CeilingAnchor || type == BallType::Anchor || type == BallType::Boss;
 }
 
+/// Whether a meteor or the butterfly elf may pick this cell.
+bool isSpellTarget(const Bubble& cell);
+
+/// The colours that are left, in the key order of the first cell of each.
+std::vector<BallType> coloursOn(const BoardMap& board);
+
+/// Calls `visit(cell, index)` for each of the places that is taken, with its index among all of them.
+template <class Visit>
+void forEachCellAt(const BoardMap& board, const std::vector<Vec2>& places, Visit visit) {
+    for (int index = 0; index < std::ssize(places); ++index) {
+        if (Bubble* cell = board.at(places[index])) {
+            visit(cell, index);
+        }
+    }
+}
+
 // Floods. A flood lists its seeds first and then the cells it reached, ring by ring.
 
 /// The cells that pop with a ball. A rainbow takes every colour it touches; a cell under a cloud passes nothing on.
@@ -37,6 +53,18 @@ Vec2 landingPlace(const BoardMap& board, const Bubble& hit, Vec2 point);
 /// Up to `count` different free places that pass the test: first those beside the seeds, then those beside them.
 std::vector<Vec2> freePlacesAround(const BoardMap& board, std::vector<Vec2> seeds, int count,
                                    const std::function<bool(Vec2)>& allowed);
+
+// Lists and groups of cells
+
+/// Removes from a list, and returns, the cells that have left the board or are no longer of the type.
+Bubbles takeOutLost(Bubbles& cells, const BoardMap& board, BallType type);
+
+template <class T>
+T takeAt(std::vector<T>& list, std::size_t index) {
+    T taken = std::move(list.at(index));
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    return taken;
+}
 
 /// The cell of the lowest row that lies furthest right. The group must not be empty.
 Bubble* bottomRightCell(const Bubbles& group);

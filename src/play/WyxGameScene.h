@@ -12,7 +12,6 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Label.h"
 #include "play/BoardMap.h"
-#include "play/Pool.h"
 #include "services/PlayHost.h"
 
 namespace hexpot {
@@ -20,12 +19,14 @@ namespace hexpot {
 class GameBottomPanel;
 class GameTopPanel;
 class NodeLine;
+class QvGameSet;
 class ShootPanel;
 class TheBianfu;
 class TheBianfuControl;
 class WyxGamePotAfter;
 class WyxGamePotBefore;
 class gamePhysicalNode;
+enum class LeadType;
 enum class QueueSlot;
 
 /// What a level hands to the player on the first visit.
@@ -61,7 +62,7 @@ public:
     // BubbleHost, and what the drop zone reports
 
     void play_wall_sound(WallKind kind) override;
-    Pool<Armature>& comboEffectPool() override { return m_lianji_vt; }
+    std::vector<RefPtr<Armature>>& comboEffectPool() override { return m_lianji_vt; }
     /// `level` is the number of bats that the ball has struck before.
     void play_bianfu_sound(int level);
     void Bat_add_score(TheBianfu* bat, int points);
@@ -208,7 +209,6 @@ private:
     void Countdown(float dt);
     void Item_shake_rand(float dt);
     void Tishi_change_ball_effect(float dt);
-    void updateAllBlack();
     void LightIngAll_black() { ++m_dark_count; }
     void LightIngAll_black_off() { --m_dark_count; }
 
@@ -223,11 +223,9 @@ private:
     int m_wall_sound_frames = 0;
     int m_bat_sound_frames = 0;
     int m_splash_frames = 0;
-    // The light overlay of potions and row clears and the heavy one of cutscenes, with how many hold each.
+    /// Dims the screen while any potion or row clear holds it.
     Sprite* m_dark_overlay = nullptr;
-    Sprite* m_dark_overlay2 = nullptr;
     int m_dark_count = 0;
-    int m_dark2_count = 0;
 
     // Aiming.cpp
 
@@ -236,11 +234,12 @@ private:
     void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);
     bool mayBeginAimAt(Vec2 point);
+    bool isOnSwapHint(Vec2 point) const;
     bool cancelsAim(Vec2 point) const;
     void aimThrough(Vec2 point);
     void auxiliaryLine(Vec2 point);
     void fireshoot_lizi(Vec2 direction);
-    void setAimTarget(Bubble* target);
+    void highlightRowOf(const Bubble* target);
     void clearRowHighlight();
     void hideAim();
     /// No finger that is down now will fire.
@@ -260,7 +259,7 @@ private:
     bool m_aim_up = false;
     Vec2 m_aim_dir;
     BallType m_touch_ball_type = BallType::Blue;
-    RefPtr<Bubble> m_aim_target;
+    /// The row that is lit as the target of a magic ball.
     std::optional<int> m_aim_row;
 
     // Queue.cpp
@@ -273,11 +272,15 @@ private:
     QueueSlot slotOf(std::size_t place) const;
     void putInSlot(Bubble* ball, QueueSlot slot);
     void ball_change(Bubble* ball, QueueSlot slot);
+    void End_Change_ball();
     void moveQueueToSlots();
     void advanceQueue();
     void show_ball();
     void ball_change();
     void ball_change(TouchEventType event);
+    /// The player's shot.
+    void shoot();
+    /// The first ball leaves the launcher and the others move up.
     void gamelayer_fireshoot();
     void endFlight();
     void update_shoot_num();
@@ -288,7 +291,6 @@ private:
     /// A fired ball stays the first element until its flight is over.
     Bubbles m_shoot_vt;
     bool m_ball_flying = false;
-    bool m_out_of_shots = false;
     bool m_swap_allowed = true;
     static constexpr float m_queue_move_time = 0.2f;
     std::optional<BallType> m_halo_type;
@@ -302,6 +304,7 @@ private:
     void Buy_GameLayer_itemProp(ItemTag item, bool fromShop);
     void Use_ball_item(ItemTag item);
     void exchangeItemBall(ItemTag item);
+    void presentItemBall();
     /// The item whose ball is in the launcher.
     std::optional<ItemTag> loadedItem() const;
     bool check_noMoneyUseItem() const;
@@ -342,7 +345,6 @@ private:
     void landMagicBall(Bubble* ball, const Bubble& hit);
     /// True when a bomb went off.
     bool check_ball_around(Bubble* ball);
-    void triggerSpecialCell(Bubble* cell);
     void check_normal();
     void burn(Bubble* cell);
     static void nudge(Bubble* cell, Action motion);
@@ -398,38 +400,33 @@ private:
     void dropBall(Bubble* cell);
     /// Puts a new or returning cell on the board.
     void joinBoard(Bubble* cell);
-    /// False when nothing was listed.
-    bool Check_m_erasr_vt();
+    void Check_m_erasr_vt();
     void check_Drops();
+    /// Settles the board: leaves no cell listed, cut off or waiting to be freed.
     void End_fireshoot_check();
-    /// Leaves no cell listed, cut off or waiting to be freed.
-    void settleBoard();
     void Unite_Drop_ball();
-    void AfterUnite_Drop_ball();
+    void startFalling(Bubble* cell);
 
     /// Cells that have died or been handed on, but still hold their place.
     Bubbles m_erasr_vt;
     Bubbles m_anchor_vt;
-    /// What hung from the anchors at the last search.
-    Bubbles m_connected_vt;
-    /// The places of those of them that are in view, shuffled. Bats settle and bubbles grow beside them.
-    std::vector<Vec2> m_edge_seed_vt;
     Bubbles m_drop_queue_vt;
-    bool m_dropped_now = false;
 
     // Scroll.cpp
 
     void check_poplayer();
-    float check_poplayer_times();
+    float check_poplayer_times() const;
+    /// `slack` is how much deeper the board could hang; below 0 it has to rise.
     float scrollDuration(float slack) const;
     Vec2 boardHome() const;
+    /// What is in view is counted from this row. All of a wheel is.
+    int lowestRow() const;
 
     /// Pixels per second.
     static constexpr float kScrollSpeed = 600;
     float m_scroll_speed = kScrollSpeed;
     /// Seconds for which the next scroll waits, so that a pop is seen to its end.
     float m_scroll_wait = 0;
-    int m_lowest_row = 0;
     bool m_yellow_scroll_done = false;
 
     // LevelEnd.cpp
@@ -447,12 +444,16 @@ private:
 
     void addSettingsPanel();
     void enableSettingsPanel();
-    void openTutorial(int tip);
+    /// No finger that is down when a dialog opens will fire.
+    void openDialog(Node* dialog, int z);
+    void openTutorial(LeadType tip);
     void show_windows_buy_Gold(ItemTag item);
     void openOnlineReward();
     void delay_show_rebirth();
     void openWinLayer(BubbleNum counts);
     void openFailedLayer(BubbleNum counts);
+
+    QvGameSet* m_settings = nullptr;
 
     // features/Scoring.cpp
 
@@ -477,13 +478,16 @@ private:
     // features/Frenzy.cpp
 
     void pat_shake(bool on);
-    void addFrenzyScenery();
+    void startFrenzy();
+    void addFrenzySky();
+    void keepForFrenzy(Node* scenery, std::string name);
     void pat_shake_deley_close();
     Sprite* addWhiteScreen(int z);
     void All_white();
     void LightIngAll_white();
 
     bool m_frenzy = false;
+    std::vector<RefPtr<Node>> m_frenzy_scenery;
 
     // features/ScoreLabels.cpp
 
@@ -495,19 +499,16 @@ private:
     /// Adds to the running sum that a bat or a pot shows. False when it shows none.
     static bool addToRunningSum(const Node& holder, int points);
     void warmUpPools();
-    void init_pool_0();
-    void init_pool_1();
-    void init_pool_2();
-    void init_pool_4();
+    static Label* makePotLabel();
+    static Armature* makePotLight();
 
-    /// The pots' labels, the white and the golden labels of pops, the pots' lights and the combo effects.
-    Pool<Label> m_dropScore_vt;
-    Pool<Label> m_ClearScore_vt;
-    Pool<Label> m_YellowClearScore_vt;
-    Pool<Armature> m_water_bw_vt;
-    Pool<Armature> m_lianji_vt;
-    int m_pool_frame = 0;
-    bool m_pools_ready = false;
+    // Pools: the pots' labels, the white and the golden labels of pops, the pots' lights and the combo effects.
+    std::vector<RefPtr<Label>> m_dropScore_vt;
+    std::vector<RefPtr<Label>> m_ClearScore_vt;
+    std::vector<RefPtr<Label>> m_YellowClearScore_vt;
+    std::vector<RefPtr<Armature>> m_water_bw_vt;
+    std::vector<RefPtr<Armature>> m_lianji_vt;
+    int m_bats_pooled = 0;
 
     // features/Goal.cpp
 
@@ -516,15 +517,14 @@ private:
     void reachGoal();
     void shoot_all_balls();
     void shoot_allBall();
-    void has_shoot_all_balls();
-    void removeBonusLight();
     void sendRoofStar(const Bubble& cell);
     void show_topStarFly(Vec2 from);
     void collect_light();
 
     int m_goal_progress = 0;
     bool m_goal_reached = false;
-    bool m_bonus_shots_on = false;
+    /// Shines on the launcher, and times the bonus shots, for as long as those last.
+    Armature* m_bonus_light = nullptr;
 
     // features/Cutscenes.cpp
 
@@ -534,17 +534,19 @@ private:
     void EndCustscenes(bool won);
     void witchCelebrates();
 
+    /// Darkens the screen behind a cutscene.
+    Sprite* m_dark_overlay2 = nullptr;
+
     // features/Blasts.cpp
 
+    /// Sets off a lightning, bomb or add-three cell. False for any other, and for one that is spent.
+    bool triggerSpecialCell(Bubble* cell);
     void Deley_Light_or_magic(int row, bool magic);
     void clearOneFloor(int row, bool magic);
     void dropOneFloor(int row);
     void playOverRow(const std::string& armature, int movement, int z, int row);
     void pop_round(const Bubble& centre);
     void scoreBlastedCell(const Bubble& cell, float wait);
-
-    /// A row clear has been asked for and its overlay has not lifted yet.
-    bool m_overlay_busy = false;
 
     // features/Bosses.cpp
 
@@ -556,7 +558,8 @@ private:
     std::optional<std::size_t> activeBossAt(const Bubble* cell) const;
     void hit_boss(const Bubble* cell);
     void dropboss(const Bubble* cell);
-    void defeatBoss(std::size_t boss);
+    /// Returns the cells that it had.
+    Bubbles defeatBoss(std::size_t boss);
     void drop_round(const Bubble& bossCell);
     void taunt();
 
@@ -584,9 +587,10 @@ private:
 
     void init_ghost();
     void ghost_rotary(float pushAngle, Vec2 hitPosition);
+    void end_check_blowwall();
     void Check_blowWalls();
     bool Check_hit_wall(Vec2 boardPoint) const;
-    void keepUpright(const Bubbles& cells);
+    void keep_ghost_on();
     void Check_Ghost_is_overgame();
     void show_ghostFly();
 
@@ -604,7 +608,12 @@ private:
 
     // features/BatCells.cpp
 
+    /// Whether a place lies next to an anchor.
     bool m_check_besideTag(Vec2 place) const;
+    /// Whether a bat may settle, or a bubble grow, in a free place.
+    bool isOpenToNewcomers(Vec2 place) const;
+    /// The places of the cells in view, shuffled. Newcomers go beside them.
+    std::vector<Vec2> edgeSeeds() const;
     void resettleBats();
     void FlyingBatBall(const std::vector<Vec2>& targets);
     void BatBall_Fly(Bubble* cell, Vec2 destination);
@@ -620,6 +629,7 @@ private:
     // features/Monsters.cpp
 
     void updateMonstersInView();
+    bool isInView(const Bubble& monster) const;
     void Check_ThreeEye();
     void Add_Game_ball(int count);
 

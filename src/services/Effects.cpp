@@ -38,6 +38,13 @@ Armature* addArmature(Node* parent, const ArmatureFile& source, const MovementId
     return armature;
 }
 
+Sprite* addSprite(Node* parent, const std::string& picture, Vec2 position, int z) {
+    Sprite* sprite = Sprite::create(picture);
+    sprite->setPosition(position);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
 void spin(Node* node, float secondsPerTurn) {
     node->run(forever(rotateBy(secondsPerTurn, 360)));
 }

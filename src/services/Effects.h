@@ -27,6 +27,8 @@ struct ArmatureFile {
 };
 Armature* addArmature(Node* parent, const ArmatureFile& source, const MovementId& movement, Vec2 position, int z = 0);
 
+Sprite* addSprite(Node* parent, const std::string& picture, Vec2 position, int z = 0);
+
 /// Turns a node clockwise for ever.
 void spin(Node* node, float secondsPerTurn);
 

@@ -22,7 +22,9 @@ void SceneFlow::showMap() {
 }
 
 void SceneFlow::showLevel(const LevelStart& start) {
-    Director::get().replaceScene(connectedRoutes.level(start));
+    if (Scene* level = connectedRoutes.level(start)) {
+        Director::get().replaceScene(level);
+    }
 }
 
 } // namespace hexpot

@@ -33,7 +33,7 @@ public:
     // The new scene is built at once and takes over at the end of the frame.
     static void showTitle();
     static void showMap();
-    /// The level's file must have been read into the player data.
+    /// The level's file must have been read into the player data. If it is unplayable, the present screen stays.
     static void showLevel(const LevelStart& start);
 };
 

@@ -3,6 +3,7 @@
 // What lies above what among the children of the play layer and of the map.
 namespace hexpot::PlayZ {
 
+constexpr int kBackground = -1;
 constexpr int kLauncherPanel = 1;
 constexpr int kBoard = 2;
 constexpr int kPotRims = 2;

@@ -7,6 +7,7 @@
 #include "play/dropzone/gamePhysicalNode.h"
 #include "services/Effects.h"
 #include "services/MusicManager.h"
+#include "services/Pool.h"
 #include "services/ZOrder.h"
 
 namespace hexpot {
@@ -80,7 +81,7 @@ void WyxGameScene::show_waterFlower(int pot) {
         playFrames(brew, "UI_KBMS", 0.6f, {0, 10})->setName(kSplash);
     }
     if (!brew->childNamed(kPotLight)) {
-        Armature* light = takeFree(m_water_bw_vt, [this] { init_pool_4(); });
+        Armature* light = takeFromPool(m_water_bw_vt, makePotLight);
         brew->addChild(light);
         playOnce(light, pot);
     }
@@ -98,7 +99,7 @@ void WyxGameScene::show_water_score_Node(Node* node, int points) {
     if (addToRunningSum(*node, points)) {
         return;
     }
-    Label* label = takeFree(m_dropScore_vt, [this] { init_pool_0(); });
+    Label* label = takeFromPool(m_dropScore_vt, makePotLabel);
     label->setNumber(points);
     label->setTag(points);
     label->setPosition(node->contentSize().centre() + Vec2{0, 50});

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <ranges>
-
 #include "board/Grid.h"
 #include "engine/actions/Actions.h"
 #include "play/dropzone/gamePhysicalNode.h"

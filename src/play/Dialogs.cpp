@@ -1,0 +1,79 @@
+// Every dialog that the play layer opens.
+
+#include "app/host/AdAdapter.h"
+#include "board/AlgorithmFunc.h"
+#include "play/WyxGameScene.h"
+#include "screens/play_ui/BuyPropItem.h"
+#include "screens/play_ui/GameRebirth.h"
+#include "screens/play_ui/NBGuideLayer.h"
+#include "screens/play_ui/QvGameSet.h"
+#include "screens/play_ui/WyxGameOver.h"
+#include "screens/play_ui/WyxGameWin.h"
+#include "screens/play_ui/WyxPauseLayer.h"
+#include "screens/shop/GetPropItem.h"
+#include "screens/shop/onlineLayer.h"
+#include "services/ZOrder.h"
+
+namespace hexpot {
+namespace {
+
+/// Seconds, by when the reward's first popup has gone.
+constexpr float kSecondRewardWait = 2.1f;
+
+} // namespace
+
+void WyxGameScene::addSettingsPanel() {
+    m_settings = QvGameSet::create();
+    m_settings->m_inGame = true;
+    m_settings->setCannotouch(false);
+    addChild(m_settings, PlayZ::kSettings);
+}
+
+void WyxGameScene::enableSettingsPanel() {
+    m_settings->setCannotouch(true);
+}
+
+void WyxGameScene::openDialog(Node* dialog, int z) {
+    abandonAim();
+    addChild(dialog, z);
+}
+
+void WyxGameScene::game_pause() {
+    AdAdapter::showInters();
+    WyxPauseLayer* pause = WyxPauseLayer::create();
+    pause->setName("WyxPauseLayer");
+    openDialog(pause, PlayZ::kPause);
+}
+
+void WyxGameScene::openTutorial(LeadType tip) {
+    NBGuideLayer* guide = NBGuideLayer::create();
+    openDialog(guide, PlayZ::kTutorial);
+    guide->setLeadType(tip);
+}
+
+void WyxGameScene::show_windows_buy_Gold(ItemTag item) {
+    openDialog(BuyPropItem::createBuy(item), PlayZ::kOffer);
+}
+
+void WyxGameScene::openOnlineReward() {
+    openDialog(onlineLayer::create(), PlayZ::kReward);
+}
+
+void WyxGameScene::online_geprops() {
+    run(sequence(delay(kSecondRewardWait),
+                 call([this] { openDialog(GetPropItem::CreateProps(RewardPopupKind::Sprite, 1), PlayZ::kReward); })));
+}
+
+void WyxGameScene::delay_show_rebirth() {
+    openDialog(GameRebirth::createBuy(AlgorithmFunc::GetBubbleNum(m_pot_counts, false)), PlayZ::kOffer);
+}
+
+void WyxGameScene::openWinLayer(BubbleNum counts) {
+    openDialog(WyxGameWin::createWin(m_score, m_stars, counts), PlayZ::kLevelEnd);
+}
+
+void WyxGameScene::openFailedLayer(BubbleNum counts) {
+    openDialog(WyxGameOver::createOver(counts), PlayZ::kLevelEnd);
+}
+
+} // namespace hexpot

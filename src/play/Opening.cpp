@@ -1,0 +1,130 @@
+// The chain from the set-up to the first shot: scroll, cutscene, unlock, boosters and potions, launcher, play.
+
+#include <array>
+
+#include "board/Grid.h"
+#include "play/WyxGameScene.h"
+#include "play/dropzone/TheBianfuControl.h"
+#include "screens/play_ui/NBGuideLayer.h"
+#include "services/Effects.h"
+#include "services/MusicManager.h"
+
+namespace hexpot {
+namespace {
+
+constexpr float kOpeningScrollSpeed = 1500;
+constexpr int kLauncherIntroZ = 5;
+constexpr int kOpeningBats = 2;
+
+struct Tip {
+    int level;
+    LeadType leadType;
+    /// The tap that closes the tip must not fire a shot.
+    bool swallowsTouch;
+};
+
+constexpr std::array<Tip, 7> kTips{{
+    {1, LeadType::FirstShot, false},
+    {2, LeadType::RainbowBall, false},
+    {4, LeadType::Wheel, true},
+    {5, LeadType::FireBall, false},
+    {8, LeadType::MagicBall, false},
+    {11, LeadType::Save, true},
+    {21, LeadType::Boss, true},
+}};
+
+} // namespace
+
+void WyxGameScene::startOpening() {
+    // The fire rain strikes the top of the board, so with it the board stays where it is.
+    if (m_potion_yellow) {
+        run(invoke(&WyxGameScene::Check_poplayer_end));
+        return;
+    }
+    m_scroll_speed = kOpeningScrollSpeed;
+    run(sequence(invoke(&WyxGameScene::check_poplayer), delay(check_poplayer_times()),
+                 invoke(&WyxGameScene::Check_poplayer_end)));
+}
+
+void WyxGameScene::Check_poplayer_end() {
+    m_scroll_speed = kScrollSpeed;
+    StartCutscenes();
+}
+
+void WyxGameScene::Check_has_leader() {
+    MusicManager::GetInstance()->playMusicByID(MusicId::InLevel);
+    if (!presentUnlock()) {
+        ReadyGo_game();
+    }
+}
+
+void WyxGameScene::ReadyGo_game() {
+    use_lave();
+    if (use_Sparksrain()) {
+        return;
+    }
+    check_poplayer();
+    if (!use_addtenball()) {
+        Cohesion_ball();
+    }
+}
+
+void WyxGameScene::Cohesion_ball() {
+    playSound(SoundTag::LauncherIntro);
+    playEffect(this, "qigeqiu", 0, {m_width / 2, launcherHeight()}, kLauncherIntroZ)->setScale(1.5f);
+    run(sequence(delay(1.3f), invoke(&WyxGameScene::End_Cohesion_ball)));
+}
+
+void WyxGameScene::End_Cohesion_ball() {
+    show_ball();
+    if (m_potion_red) {
+        Start_Oracle();
+    } else if (m_potion_blue) {
+        Start_aim();
+    } else {
+        End_all_other_item();
+    }
+}
+
+void WyxGameScene::End_all_other_item() {
+    updateMonstersInView();
+    startGameBefore();
+}
+
+void WyxGameScene::startGameBefore() {
+    // The boss fairy and the elf each switch touches off again until they have done.
+    setTouch(true);
+    StartGame();
+    if (m_use_sprite) {
+        playSound(SoundTag::FairyPotion);
+        Start_ButterflyElf();
+    }
+}
+
+void WyxGameScene::StartGame() {
+    FBguide();
+    add_boss();
+    enableSettingsPanel();
+    End_fireshoot_check();
+    resettleBats();
+    check_tag();
+    check_poplayer();
+    update_shoot_color();
+    m_game_running = true;
+    run(repeat(kOpeningBats, sequence(delay(0.1f), call([this] { m_bat_control->init_bianfu({}); }))));
+}
+
+void WyxGameScene::FBguide() {
+    const auto tip = std::ranges::find(kTips, m_level, &Tip::level);
+    if (!std::exchange(m_tutorial, false) || tip == kTips.end()) {
+        return;
+    }
+    openTutorial(tip->leadType);
+    m_swallow_next_touch = tip->swallowsTouch;
+    // The first tip points at a red group.
+    if (Bubble* ball = waitingBall(0); ball && m_level == kFirstLevel) {
+        ball->change_type(BallType::Red);
+    }
+}
+
+} // namespace hexpot

@@ -1,0 +1,97 @@
+// The shows with which a level hands over a new item or booster on the first visit.
+
+#include <array>
+
+#include "data/BubbleDataMgr.h"
+#include "play/WyxGameScene.h"
+#include "screens/play_ui/GameBottomPanel.h"
+#include "services/Effects.h"
+
+namespace hexpot {
+namespace {
+
+constexpr int kItemShowZ = 25;
+constexpr int kBoosterShowZ = 5;
+
+struct Unlock {
+    int level;
+    bool (BubbleDataMgr::*isGranted)() const;
+    void (BubbleDataMgr::*setGranted)(bool);
+    /// Of an item ball, with the movement that presents it.
+    std::optional<ItemTag> item{};
+    const char* movement = nullptr;
+};
+
+/// By UnlockTag.
+constexpr std::array<Unlock, 6> kUnlocks{{
+    {10, &BubbleDataMgr::isLockAdd, &BubbleDataMgr::setLockAdd},
+    {5, &BubbleDataMgr::isWinLockFire, &BubbleDataMgr::setWinLockFire, ItemTag::Fire, "huoyanqiu"},
+    {15, &BubbleDataMgr::isLockLava, &BubbleDataMgr::setLockLava},
+    {25, &BubbleDataMgr::isLockSprite, &BubbleDataMgr::setLockSprite},
+    {8, &BubbleDataMgr::isWinLockMagic, &BubbleDataMgr::setWinLockMagic, ItemTag::Magic, "mofaqiu"},
+    {2, &BubbleDataMgr::isWinLockRain, &BubbleDataMgr::setWinLockRain, ItemTag::Rainbow, "caihongqiu"},
+}};
+
+} // namespace
+
+bool WyxGameScene::presentUnlock() {
+    const auto unlock = std::ranges::find(kUnlocks, m_level, &Unlock::level);
+    if (unlock == kUnlocks.end() || (playerData().*unlock->isGranted)()) {
+        return false;
+    }
+    const auto which = static_cast<UnlockTag>(unlock - kUnlocks.begin());
+    if (unlock->item) {
+        m_tutorial = true;
+        m_item_intro_shown = true;
+        Unlock_Item_Arm(which, *unlock->item, unlock->movement);
+    } else {
+        Unlock_Item(which);
+    }
+    return true;
+}
+
+void WyxGameScene::Unlock_Item_Arm(UnlockTag unlock, ItemTag item, const std::string& movement) {
+    Armature* gift = addArmature(this, "daojujiesuo", movement, screenCentre(), kItemShowZ);
+    onMovementComplete(gift, [=, this] {
+        gift->setMovementHandler({});
+        gift->play(movement + "_daiji");
+        gift->run(sequence(moveTo(0.5f, m_bottom_panel->buttonPoint(item)),
+                           call([this, unlock] { Lead_item_use(unlock); }), detach()));
+    });
+}
+
+void WyxGameScene::Unlock_Item(UnlockTag unlock) {
+    // The other two boosters present themselves, by going to work at once.
+    if (unlock != UnlockTag::Lava) {
+        Lead_item_use(unlock);
+        return;
+    }
+    Node* gift = Node::create();
+    gift->setPosition(screenCentre());
+    gift->setScale(0);
+    addChild(gift, kBoosterShowZ);
+    Sprite* rays = addSprite(gift, "GetProp/show_prop_ligh.png", {});
+    rays->setScale(1.5f);
+    spin(rays, 5);
+    const Sprite* picture = addSprite(gift, "GetProp/show_get_props_lava.png", {}, 1);
+
+    const float buttonSized =
+        m_bottom_panel->button(ItemTag::Rainbow)->contentSize().width / picture->contentSize().width;
+    gift->run(sequence(scaleTo(1, 1), delay(0.5f), scaleTo(1, buttonSized),
+                       call([this, unlock] { Lead_item_use(unlock); }), detach()));
+}
+
+void WyxGameScene::Lead_item_use(UnlockTag unlock) {
+    const Unlock& granted = kUnlocks.at(static_cast<std::size_t>(unlock));
+    (playerData().*granted.setGranted)(true);
+    if (granted.item) {
+        Use_ball_item(*granted.item);
+    }
+    m_use_add_ten |= unlock == UnlockTag::AddBall;
+    m_use_lava |= unlock == UnlockTag::Lava;
+    m_use_sprite |= unlock == UnlockTag::Sprite;
+    m_bottom_panel->update_item_number();
+    ReadyGo_game();
+}
+
+} // namespace hexpot

@@ -1,0 +1,116 @@
+// What takes many cells at once: lightning and magic along a row, and bombs in a ring.
+
+#include "board/AlgorithmFunc.h"
+#include "board/Grid.h"
+#include "play/BoardSearch.h"
+#include "play/WyxGameScene.h"
+#include "services/Effects.h"
+#include "services/MusicManager.h"
+
+namespace hexpot {
+namespace {
+
+constexpr int kAddThreeBalls = 3;
+constexpr int kPointsPerBlastedCell = 5;
+/// Seconds from one score label of a blast to the next, and before the first of a row clear.
+constexpr float kLabelStep = 0.08f;
+constexpr float kFirstRowLabel = 5.2f * kLabelStep;
+constexpr float kRowPopDelay = 1.4f;
+constexpr float kRowClearTime = 1.2f;
+constexpr int kLightningZ = 3;
+constexpr int kMagicZ = 2;
+
+} // namespace
+
+bool WyxGameScene::triggerSpecialCell(Bubble* cell) {
+    if (cell->m_life <= 0) {
+        return false;
+    }
+    switch (cell->m_type) {
+    case BallType::Lightning:
+    case BallType::Bomb:
+        releaseCell(cell);
+        return true;
+    case BallType::AddThree:
+        add_ball(kAddThreeBalls, fromBoard(cell->position()));
+        destroyCell(cell);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void WyxGameScene::Deley_Light_or_magic(int row, bool magic) {
+    LightIngAll_black();
+    run(sequence(invoke(&WyxGameScene::LightIngAll_white), call([this, row, magic] { clearOneFloor(row, magic); }),
+                 delay(kRowClearTime), invoke(&WyxGameScene::LightIngAll_black_off)));
+}
+
+void WyxGameScene::clearOneFloor(int row, bool magic) {
+    if (magic) {
+        playOverRow("MFQ_Effect", 1, kMagicZ, row);
+    } else {
+        playOverRow("SDQ_SJ_Effect", 0, kLightningZ, row);
+    }
+    float labelWait = kFirstRowLabel;
+    for (Bubble* cell : m_board.row(row)) {
+        if (isAnchor(cell->m_type)) {
+            dropboss(cell);
+        } else if (AlgorithmFunc::Check_is_item(cell->m_type)) {
+            releaseCell(cell);
+        } else if (claim(cell)) {
+            cell->Clear_all_action();
+            cell->m_pop_delay = kRowPopDelay;
+            scoreBlastedCell(*cell, labelWait);
+            cell->Deley_death();
+            labelWait += kLabelStep;
+        }
+    }
+    End_fireshoot_check();
+    resettleBats();
+    check_tag();
+    check_poplayer();
+    update_shoot_color();
+}
+
+void WyxGameScene::dropOneFloor(int row) {
+    playSound(SoundTag::Lightning);
+    playSound(SoundTag::LineBlast);
+    playOverRow("TY_SJ_Effect", 0, kLightningZ, row);
+    playOverRow("SDQ_SJ_Effect", 0, kLightningZ, row);
+    for (Bubble* cell : m_board.row(row)) {
+        if (!isAnchor(cell->m_type)) {
+            releaseCell(cell);
+        }
+    }
+    End_fireshoot_check();
+    check_poplayer();
+}
+
+void WyxGameScene::playOverRow(const std::string& armature, int movement, int z, int row) {
+    Armature* effect = playEffect(m_bubble_parent, armature, movement, {}, z);
+    effect->setPosition({isMode(LevelMode::Wheel) ? 0 : m_width / 2,
+                         effect->contentSize().height / 2 - static_cast<float>(row + 1) * rowPitch()});
+}
+
+void WyxGameScene::pop_round(const Bubble& centre) {
+    Bubbles ring = m_board.neighbours(centre.m_point);
+    sortByKey(ring);
+    float labelWait = 0;
+    for (Bubble* cell : ring) {
+        if (isAnchor(cell->m_type)) {
+            dropboss(cell);
+        } else if (cell->m_type == BallType::Animal) {
+            releaseCell(cell);
+        } else if (cell->m_type != BallType::Lava && !triggerSpecialCell(cell) && destroyCell(cell)) {
+            scoreBlastedCell(*cell, labelWait);
+            labelWait += kLabelStep;
+        }
+    }
+}
+
+void WyxGameScene::scoreBlastedCell(const Bubble& cell, float wait) {
+    show_add_score(fromBoard(cell.position()), kPointsPerBlastedCell * (m_combo + 1), wait);
+}
+
+} // namespace hexpot
