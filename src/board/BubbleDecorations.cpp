@@ -1,7 +1,6 @@
 #include "board/Bubble.h"
 #include "board/Decorations.h"
 #include "board/Grid.h"
-#include "engine/actions/Actions.h"
 
 namespace hexpot {
 namespace {
@@ -107,7 +106,7 @@ void Bubble::FireBall_Action() {
 void Bubble::Black_hole_Action() {
     m_life = kBlackHoleLives;
     wear("heidong", decoration::kBlackHole, 1);
-    run(forever(rotateBy(1.2f, 360)));
+    spin(this, 1.2f);
 }
 
 void Bubble::Three_Action() {
@@ -139,7 +138,7 @@ void Bubble::Bat_Action() {
 void Bubble::AddThreeball_Action() {
     Sprite* shell = wearPicture("11_extraBubbleFall.png");
     shell->setScale(contentSize().width / shell->contentSize().width);
-    shell->run(forever(rotateBy(3, 360)));
+    spin(shell, 3);
     wearPicture("11_extraBubbleFall_addthree.png");
     wear("BuChongQiu_DaiJi_Effect", {}, 0, 1);
 }

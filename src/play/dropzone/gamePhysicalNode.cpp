@@ -4,9 +4,9 @@
 #include <array>
 
 #include "board/Grid.h"
-#include "engine/actions/Actions.h"
 #include "play/dropzone/ImpactListener.h"
 #include "play/dropzone/Physics.h"
+#include "services/Effects.h"
 #include "services/Random.h"
 
 namespace hexpot {
@@ -167,7 +167,7 @@ void gamePhysicalNode::ball_last_dowm(Bubble* ball) {
 b2Body* gamePhysicalNode::addBall(Bubble* ball, float radius) {
     // A cell from high on a tall board would come to rest on the top wall. Up there nobody sees it being moved.
     ball->setPositionY(std::min(ball->position().y, zoneHeight() - 2 * radius));
-    ball->run(forever(rotateBy(3, 360)));
+    spin(ball, 3);
 
     const b2CircleShape shape = circle(radius);
     b2FixtureDef fixture = fixtureOf(BodyKind::Ball, shape);
