@@ -19,12 +19,12 @@ namespace fs = std::filesystem;
 struct Page {
     std::string name;
     StartAt start;
-    std::function<void(GameDriver&, const std::string& path)> draw;
+    std::function<void(LevelDriver&, const std::string& path)> draw;
 };
 
 void addShots(std::vector<Page>& pages) {
     for (const Shot& shot : Shots::all()) {
-        pages.push_back({shot.name, shot.start, [&shot](GameDriver& game, const std::string& path) {
+        pages.push_back({shot.name, shot.start, [&shot](LevelDriver& game, const std::string& path) {
                              shot.arrange(game);
                              game.savePng(path);
                          }});
@@ -41,7 +41,7 @@ void addArmatures(std::vector<Page>& pages) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(bakedContentFolder())) {
         const fs::path file = entry.path().lexically_relative(bakedContentFolder());
         if (isArmature(file)) {
-            const auto draw = [file](GameDriver& game, const std::string& path) {
+            const auto draw = [file](LevelDriver& game, const std::string& path) {
                 ContactSheet sheet;
                 sheet.addArmature(file);
                 sheet.save(game, path);
@@ -57,7 +57,7 @@ bool makePage(const Page& page, const fs::path& folder) {
     fs::create_directories(path.parent_path());
     std::set<std::string> faults;
     try {
-        GameDriver game(page.start);
+        LevelDriver game(page.start);
         page.draw(game, path);
         const std::vector<std::string> badContent = game.takeBadContent();
         faults.insert(badContent.begin(), badContent.end());

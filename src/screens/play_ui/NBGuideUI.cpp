@@ -16,6 +16,8 @@ NBGuideUI::NBGuideUI() {
 
 void NBGuideUI::setArmaturePosition(Vec2 position) {
     m_hand->setPosition(position);
+    // The wrist stays on the side of the screen that has room for it.
+    m_hand->setScaleX(position.x > contentSize().width / 2 ? -1 : 1);
     m_hand->setVisible(true);
 }
 

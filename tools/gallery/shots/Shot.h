@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/game/GameDriver.h"
+#include "driver/game/LevelDriver.h"
 
 namespace hexpot {
 
@@ -14,7 +14,7 @@ struct Shot {
     /// "topic-what", which is also the file's name.
     std::string name;
     /// Takes a freshly launched game to the moment that is to be pictured.
-    std::function<void(GameDriver&)> arrange;
+    std::function<void(LevelDriver&)> arrange;
     StartAt start = StartAt::EmptyScene;
 };
 
