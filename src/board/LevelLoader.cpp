@@ -16,6 +16,8 @@ enum BallColumn : std::size_t { Type, Column, Row, Attribute };
 
 /// The launcher and its two previews.
 constexpr int kLeastShots = 3;
+/// No shot count, goal, offset, column or row comes near this, and sums of such numbers cannot overflow.
+constexpr int kLargestNumber = 1000;
 /// Their tutorials and lessons rely on where each colour stands.
 constexpr std::array kUnshuffledLevels{1, 2, 11, 20, 34};
 // After the easy levels, a level with shots to spare loses some.
@@ -54,6 +56,14 @@ BallProperty readBall(const CsvRecord& record, const NormalDATA& level) {
     return ball;
 }
 
+bool isAbsurd(int number) {
+    return number < -kLargestNumber || number > kLargestNumber;
+}
+
+bool hasAbsurdPlace(const CsvRecord& ball) {
+    return isAbsurd(intAt(ball, Column)) || isAbsurd(intAt(ball, Row));
+}
+
 /// The colours keep their counts and change places.
 void shuffleColours(std::vector<BallProperty>& balls) {
     std::vector<BallType> colours;
@@ -90,6 +100,11 @@ std::optional<std::string> AlgorithmFunc::levelDefect() {
     }
     if (header.m_star3 < 1) {
         return "it has no score for the third star";
+    }
+    if (std::ranges::any_of(std::array{header.m_shots, header.m_goal, header.m_col_offset, header.m_row_offset},
+                            isAbsurd) ||
+        std::ranges::any_of(records, hasAbsurdPlace)) {
+        return formatted("it has a count or a place beyond %d", kLargestNumber);
     }
     return std::nullopt;
 }

@@ -1,7 +1,6 @@
 #include "data/BubbleDataMgr.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "data/BubbleSaveMgr.h"
@@ -33,8 +32,8 @@ void writeLevelResult(const std::string& key, int value) {
 }
 
 float readOnlineCountdown() {
-    const float seconds = saves().getFloatSave(BUBBLE_SAVE_ID::OnlineCountdown, 0);
-    return std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0;
+    constexpr float kSecondsInADay = 86'400;
+    return std::clamp(saves().getFloatSave(BUBBLE_SAVE_ID::OnlineCountdown, 0), 0.0f, kSecondsInADay);
 }
 
 } // namespace
@@ -93,7 +92,7 @@ void BubbleDataMgr::lvUnlock() {
 }
 
 int BubbleDataMgr::getLvScore(int level) const {
-    return std::max(Store::get().getInt(scoreKey(level), 0), 0);
+    return std::clamp(Store::get().getInt(scoreKey(level), 0), 0, kMostCount);
 }
 
 void BubbleDataMgr::setLvScore(int level, int score) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <bitset>
-#include <climits>
 #include <ctime>
 
 #include "data/CsvReader.h"
@@ -22,6 +21,9 @@ class BubbleDataMgr : public Singleton<BubbleDataMgr> {
     using Slot = BUBBLE_SAVE_ID;
 
 public:
+    /// No count reads as more than this, so adding a reward to one cannot overflow.
+    static constexpr int kMostCount = 999'999'999;
+
     /// Replaces an instance that already exists.
     static void createInstance();
     BubbleDataMgr();
@@ -38,7 +40,7 @@ public:
     int getLife() const { return readInt(Slot::Lives, getMaxPower(), 0, getMaxPower()); }
     /// A count outside 0 to the maximum is ignored.
     void setLife(int lives);
-    int getMaxPower() const { return readInt(Slot::MaxLives, 10, 1); }
+    int getMaxPower() const { return readInt(Slot::MaxLives, 10, 1, 99); }
     /// Seconds in which one life comes back.
     static constexpr int getLifeRecoverTime() { return 600; }
     /// The time from which the next life is counted.
@@ -256,7 +258,7 @@ public:
 private:
     using Bits = std::bitset<32>;
 
-    static int readInt(Slot slot, int fallback = 0, int least = 0, int most = INT_MAX);
+    static int readInt(Slot slot, int fallback = 0, int least = 0, int most = kMostCount);
     static int readLevel(Slot slot) { return readInt(slot, kFirstLevel, kFirstLevel, kLastLevel); }
     static bool readBool(Slot slot, bool fallback = false);
     static TimeStamp readTime(Slot slot);

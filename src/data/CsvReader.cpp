@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/Prelude.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 namespace hexpot {
@@ -16,6 +17,8 @@ using Fields = std::vector<std::string>;
 constexpr char kSeparator = ',';
 constexpr char kQuote = '"';
 constexpr std::size_t kKeyLine = 1;
+/// Every record is as wide as the widest line, so one damaged line could otherwise fill the memory.
+constexpr std::size_t kMostColumns = 64;
 
 /// The lines that are not empty. A carriage return is an ordinary character.
 std::vector<std::string_view> StringSplit(std::string_view text) {
@@ -71,6 +74,10 @@ CsvRecordList readRecords(const std::string& file, std::size_t droppedColumns) {
     std::size_t width = 0;
     for (const Fields& line : lines) {
         width = std::max(width, line.size());
+    }
+    if (width > kMostColumns) {
+        logBadContent("%s: a line has %zu columns, and may have %zu", file.c_str(), width, kMostColumns);
+        return {};
     }
     for (Fields& line : lines) {
         line.resize(width - droppedColumns);

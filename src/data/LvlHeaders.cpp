@@ -45,7 +45,8 @@ std::optional<LevelMode> modeOf(const Value& header) {
 
 void LvlHeaders::readJson() {
     rapidjson::Document document;
-    document.Parse(Files::get().read("levelHeaders.json").value_or("").c_str());
+    // Iteratively, so that no depth of nesting can overflow the stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(Files::get().read("levelHeaders.json").value_or("").c_str());
     const Value* headers = document.HasParseError() ? nullptr : member(document, "levelHeaders", &Value::IsArray);
     if (!headers) {
         return;

@@ -1,7 +1,6 @@
 #include "services/Gold.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "data/BubbleDataMgr.h"
 
@@ -21,7 +20,7 @@ bool payGold(int price) {
 
 void earnGold(int amount) {
     const int gold = playerData().getGold();
-    playerData().setGold(gold + std::min(amount, INT_MAX - gold));
+    playerData().setGold(gold + std::min(amount, BubbleDataMgr::kMostCount - gold));
 }
 
 } // namespace hexpot

@@ -89,6 +89,7 @@ TEST_F(LevelLoaderTest, AnUnplayableFileIsRefusedWithItsNameAndTheReason) {
                                          {"0,9,6,6,1,2,3,0,0", "6 colours"},
                                          {"0,9,3,6,1,2,0,0,0", "third star"},
                                          {"0,9,3", "third star"},
+                                         {"2,9,3,6,1,2,3,1,-2147483648", "beyond 1000"},
                                          {"4,9,3,6,1,2,3,0,0", "mode 4"}}) {
         EXPECT_TRUE(load(7, header, *header != 0 ? "60,0,0,0\n" : "").m_balls.empty());
         EXPECT_THAT(driver.takeBadContent(), ElementsAre(AllOf(HasSubstr("Level_007.csv"), HasSubstr(reason))));

@@ -16,7 +16,7 @@ struct SavedNumber {
     int (BubbleDataMgr::*read)() const;
     int fresh;
     int least = 0;
-    int most = INT_MAX;
+    int most = BubbleDataMgr::kMostCount;
 };
 
 constexpr SavedNumber kSavedNumbers[] = {

@@ -65,6 +65,13 @@ TEST_F(TablesTest, TheOtherReaderDropsTheLastColumn) {
     EXPECT_EQ(valuesOf<CSVReader>(""), Rows{});
 }
 
+TEST_F(TablesTest, HostileSizesExhaustNeitherStackNorMemory) {
+    constexpr std::size_t kHuge = 1'000'000;
+    EXPECT_TRUE(headersOf(std::string(kHuge, '[')).empty());
+    EXPECT_EQ(valuesOf<CCSVReader>(std::string(kHuge, ',') + "\nk\n1\n2"), Rows{});
+    EXPECT_EQ(driver.takeBadContent().size(), 1);
+}
+
 TEST_F(TablesTest, AHeaderWithoutAKnownModeKeepsTheOneBeforeAndWrongTypesAreSkipped) {
     const std::vector<LevelData> expected{{1, LevelMode::Classic}, {2, LevelMode::Wheel}, {3, LevelMode::Wheel},
                                           {4, LevelMode::Wheel},   {5, LevelMode::Save},  {6, LevelMode::Hit}};

@@ -33,6 +33,18 @@ Outcome runShell(const std::string& command) {
     return outcome;
 }
 
+/// Starts a program on a virtual desktop, lets its window show for some seconds, and closes it as a player would.
+Outcome openAndClose(const std::string& command, int seconds) {
+    const VirtualDesktop desktop;
+    auto game = std::async(std::launch::async, runShell, "timeout -s KILL 60 " + command);
+    const Outcome window = runShell("timeout 60 xdotool search --sync --onlyvisible --name '^Hexpot$' && sleep " +
+                                    std::to_string(seconds));
+    if (window.exitCode == 0) {
+        closeWindow(std::stoul(window.output));
+    }
+    return game.get();
+}
+
 TEST(ProgramTest, HelpAndVersionNeedNoDisplay) {
     for (const auto& [option, text] : {std::pair{"--help", "--save-dir DIR"}, {"--version", "Hexpot 1."}}) {
         const Outcome outcome = runShell(std::string("env -u DISPLAY \"$HEXPOT\" ") + option);
@@ -55,19 +67,38 @@ TEST(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine) {
 }
 
 TEST(ProgramTest, ClosingTheWindowSavesWhatWasOnlyInMemory) {
-    const VirtualDesktop desktop;
     const TempFolder save;
-    auto game = std::async(std::launch::async, runShell, "timeout -s KILL 60 \"$HEXPOT\" --save-dir " + save.path());
-    const Outcome window = runShell("timeout 60 xdotool search --sync --onlyvisible --name '^Hexpot$' && sleep 3");
-    ASSERT_EQ(window.exitCode, 0) << game.get().output;
-    closeWindow(std::stoul(window.output));
-    const Outcome outcome = game.get();
+    const Outcome outcome = openAndClose("\"$HEXPOT\" --save-dir " + save.path(), 3);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 
     // The title saves the online countdown as 300 seconds, and then counts it down in memory.
     const GameDriver later(StartAt::EmptyScene, {.saveFolder = save.path()});
     EXPECT_LT(playerData().getItemTime(), 300);
     EXPECT_GT(playerData().getItemTime(), 240);
+}
+
+TEST(ProgramTest, ADamagedSaveIsKeptAndThePlayerIsTold) {
+    const TempFolder save;
+    save.write("save.db", "This was never a database.");
+    const Outcome outcome = openAndClose("\"$HEXPOT\" --save-dir " + save.path(), 1);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("kept as " + save / "save.db.damaged"));
+}
+
+TEST(ProgramTest, ItsDesktopEntryStartsItFromAnyPrefix) {
+    const TempFolder home;
+    const std::string prefix = home / "my games";
+    ASSERT_EQ(runShell(HEXPOT_INSTALL_COMMAND " --prefix '" + prefix + "'").exitCode, 0);
+    EXPECT_TRUE(decodeImage(prefix + "/share/icons/hicolor/128x128/apps/hexpot.png"));
+
+    const std::string entry = "'" + prefix + "/share/applications/hexpot.desktop'";
+    EXPECT_EQ(runShell("desktop-file-validate " + entry).output, "");
+    const std::string command = runShell("sed -n 's/^Exec=//p' " + entry + " | tr -d '\\n'").output;
+    EXPECT_THAT(runShell(command + " --help").output, HasSubstr(prefix + "/share/hexpot"));
+
+    const Outcome outcome = openAndClose(command + " --save-dir " + home.path(), 3);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("bad content")));
 }
 
 } // namespace

@@ -2,26 +2,28 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
-#include <sstream>
+#include <random>
 
 #include "driver/LogRecorder.h"
 #include "driver/TempFolder.h"
+#include "support/SaveFiles.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using hexpot::contentsOf;
+using hexpot::ReadOnly;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-std::string contentsOf(const std::string& path) {
-    return (std::ostringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str();
-}
 
 /// While it lives, no file can be written to.
 class FullDisk {
@@ -39,32 +41,6 @@ public:
 private:
     rlimit m_before{};
     void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
-
-/// While it lives, the folder and its files can only be read. Root heeds no permissions, so it turns into nobody.
-class ReadOnly {
-public:
-    explicit ReadOnly(std::string folder) : m_folder(std::move(folder)) {
-        permit(fs::perms{0555});
-        EXPECT_EQ(seteuid(m_user == 0 ? kNobody : m_user), 0);
-    }
-    ~ReadOnly() {
-        EXPECT_EQ(seteuid(m_user), 0);
-        permit(fs::perms::owner_all);
-    }
-
-private:
-    static constexpr uid_t kNobody = 65534;
-
-    void permit(fs::perms permissions) const {
-        fs::permissions(m_folder, permissions);
-        for (const fs::directory_entry& file : fs::directory_iterator(m_folder)) {
-            fs::permissions(file, permissions);
-        }
-    }
-
-    std::string m_folder;
-    uid_t m_user = geteuid();
 };
 
 class StoreTest : public testing::Test {
@@ -94,6 +70,16 @@ protected:
         store.setInt("gold", 0);
         raise(SIGKILL);
         std::abort();
+    }
+
+    [[noreturn]] void countUpForEver(std::atomic_int& flushed) const {
+        Store store(folder.path());
+        for (int gold = store.getInt("gold", 0) + 1;; ++gold) {
+            store.setInt("gold", gold);
+            store.setString("receipt", std::to_string(gold));
+            store.flush();
+            flushed = gold;
+        }
     }
 
     hexpot::TempFolder folder;
@@ -148,6 +134,37 @@ TEST_F(StoreTest, ValuesThatMakeNoSenseReadAsTheFallback) {
 TEST_F(StoreTest, AFlushSurvivesSigkill) {
     EXPECT_EXIT(flushGoldAndDie(70), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(savedGold(), 70);
+    EXPECT_THAT(log.lines(), IsEmpty());
+}
+
+// `--gtest_repeat=10` makes it 200 kills.
+TEST_F(StoreTest, KillsInTheMidstOfWritingLoseNothingThatWasFlushed) {
+    constexpr int kKills = 20;
+    constexpr int kLongestLifeMicroseconds = 40'000;
+    void* shared = mmap(nullptr, sizeof(std::atomic_int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& flushed = *new (shared) std::atomic_int(0);
+    std::minstd_rand random(std::random_device{}());
+    for (int kills = 0; kills < kKills; ++kills) {
+        const int before = flushed;
+        const pid_t writer = fork();
+        if (writer == 0) {
+            countUpForEver(flushed);
+        }
+        // Every other kill may fall while the file is still being opened.
+        while (kills % 2 == 1 && flushed == before) {
+            ASSERT_EQ(waitpid(writer, nullptr, WNOHANG), 0) << "the writer has died by itself";
+            usleep(100);
+        }
+        usleep(random() % kLongestLifeMicroseconds);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const Store store(folder.path());
+        const int gold = store.getInt("gold", 0);
+        ASSERT_GE(gold, flushed);
+        ASSERT_EQ(store.getString("receipt", "0"), std::to_string(gold)) << "half of a flush was kept";
+    }
+    munmap(shared, sizeof(std::atomic_int));
     EXPECT_THAT(log.lines(), IsEmpty());
 }
 

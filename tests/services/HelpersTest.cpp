@@ -92,7 +92,7 @@ TEST_F(HelpersTest, GoldNeverGoesBelowZeroOrWrapsRound) {
     EXPECT_EQ(playerData().getGold(), 0);
     earnGold(INT_MAX - 1);
     earnGold(1000);
-    EXPECT_EQ(playerData().getGold(), INT_MAX);
+    EXPECT_EQ(playerData().getGold(), BubbleDataMgr::kMostCount);
 }
 
 TEST(RandomTest, DrawsAreThoseOfTheCLibraryAndRangesIncludeBothEnds) {

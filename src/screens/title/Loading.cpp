@@ -73,9 +73,11 @@ void WyxStartLayer::create_animation(const CsvRecord& record) {
     FrameAnimation animation{{}, floatAt(record, AnimationColumn::SecondsPerFrame)};
     const std::string prefix = textAt(record, AnimationColumn::FramePrefix);
     for (int i = 0; i < intAt(record, AnimationColumn::FrameCount); ++i) {
-        if (const Picture* frame = pictures.find(prefix + std::to_string(i) + ".png")) {
-            animation.frames.push_back(frame);
+        const Picture* frame = pictures.find(prefix + std::to_string(i) + ".png");
+        if (!frame) {
+            break;
         }
+        animation.frames.push_back(frame);
     }
     FrameAnimations::get().add(textAt(record, AnimationColumn::Name), std::move(animation));
 }

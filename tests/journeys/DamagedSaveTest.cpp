@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "data/BubbleDataMgr.h"
+#include "data/USERDATACenter.h"
+#include "driver/game/GameDriver.h"
+#include "engine/storage/Store.h"
+#include "support/SaveFiles.h"
+
+namespace hexpot {
+namespace {
+
+constexpr int kSavedGold = 4321;
+
+class DamagedSaveTest : public testing::Test {
+protected:
+    DamagedSaveTest() { Store(folder.path()).setInt("INT_INT_GOLD_NUM", kSavedGold); }
+
+    void fillEveryKeyWith(const std::string& value) const {
+        Store store(folder.path());
+        for (int slot = 0; slot <= static_cast<int>(BUBBLE_SAVE_ID::ReviveItems); ++slot) {
+            store.setString(BubbleSaveMap::getSaveKey(static_cast<BUBBLE_SAVE_ID>(slot)), value);
+        }
+        for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+            store.setString("SCORE" + std::to_string(level), value);
+            store.setString("STAR" + std::to_string(level), value);
+        }
+        store.setString("user_data_game_count", value);
+        store.setString("user_data_video_type", value);
+    }
+
+    /// Goes from the title to the map, stays while its clocks run, and returns the gold that the player has there.
+    int visitTheMap(const std::function<void(GameDriver&)>& whileThere = {}) const {
+        GameDriver driver(StartAt::Title, {.saveFolder = folder.path()});
+        driver.tap("Button_start");
+        driver.wait(5);
+        driver.closeVideo();
+        const int gold = playerData().getGold();
+        if (whileThere) {
+            whileThere(driver);
+        }
+        EXPECT_THAT(driver.takeBadContent(), testing::IsEmpty());
+        return gold;
+    }
+
+    TempFolder folder;
+    const std::string save = folder / "save.db";
+};
+
+TEST_F(DamagedSaveTest, ATruncatedOrGarbageFileIsKeptAndTheGameStartsAfresh) {
+    const std::string sound = contentsOf(save);
+    for (const std::string& damaged : {sound.substr(0, sound.size() / 2), std::string(sound.rbegin(), sound.rend())}) {
+        folder.write("save.db", damaged);
+        EXPECT_EQ(visitTheMap(), 1000);
+        EXPECT_TRUE(contentsOf(save + ".damaged") == damaged);
+        std::filesystem::remove(save + ".damaged");
+    }
+}
+
+TEST_F(DamagedSaveTest, AReadOnlySaveIsPlayedOnAndLeftAsItWas) {
+    const std::string before = contentsOf(save);
+    // Whoever stands in for root may not be allowed into the folders above the content.
+    const TempFolder content;
+    std::filesystem::copy(bakedContentFolder(), content.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::permissions(content.path(), std::filesystem::perms{0755});
+    const ReadOnly readOnly(folder.path());
+
+    GameDriver driver(StartAt::Title, {.contentFolder = content.path(), .saveFolder = folder.path()});
+    driver.tap("Button_start");
+    driver.wait(1);
+    EXPECT_EQ(playerData().getGold(), kSavedGold);
+    EXPECT_THAT(driver.logLines(), testing::Contains(testing::HasSubstr("cannot write")).Times(1));
+    EXPECT_TRUE(contentsOf(save) == before);
+}
+
+// The store reads a text as the number that it spells, so texts reach the slots of every type.
+TEST_F(DamagedSaveTest, AbsurdValuesOverflowNothing) {
+    for (const char* value : {"2147483647", "-2147483648", "9223372036854775807", "3e38", "nan", "-inf", "many"}) {
+        SCOPED_TRACE(value);
+        fillEveryKeyWith(value);
+        visitTheMap([](GameDriver& driver) {
+            for (const ItemTag item : kItemTags) {
+                USERDATACenter::setVideoType(videoTypeFor(item));
+                driver.closeVideo();
+                EXPECT_GT(playerData().getItemNumByTag(item), 0);
+            }
+            EXPECT_LT(playerData().getItemTime(), 100'000);
+        });
+    }
+}
+
+} // namespace
+} // namespace hexpot

@@ -1,0 +1,176 @@
+#include "fuzz/ReaderBench.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <stdexcept>
+
+#include "board/AlgorithmFunc.h"
+#include "board/Bubble.h"
+#include "data/BubbleDataMgr.h"
+#include "data/LvlHeaders.h"
+#include "driver/TempFolder.h"
+#include "engine/Engine.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/ArmatureData.h"
+#include "engine/backend/Canvas.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Picture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+#include "engine/ui/Layout.h"
+
+namespace hexpot {
+namespace {
+
+/// Only this corner of the screen is drawn, since filling pixels finds nothing and is slow.
+constexpr Size kDrawnSize{96, 96};
+constexpr float kStepSeconds = 0.3f;
+constexpr int kStepsPerMovement = 2;
+/// Of a file's balls, movements or frames.
+constexpr std::size_t kMostTried = 6;
+/// Stands in for the texture of every sheet, since it is decoded anew each time.
+constexpr const char* kSmallTexture = "title/icon.png";
+/// Late enough to have its colours shuffled and its shots cut.
+constexpr int kLevel = 50;
+
+/// An engine with an empty scene, which finds files in `overrides` before the content.
+class Stage {
+public:
+    Stage(const std::string& contentFolder, const std::string& overrides) : m_engine({contentFolder, {}, {}}) {
+        Files::get().prependSearchPath(overrides);
+        Director::get().setAnimationInterval(kStepSeconds);
+        clear();
+    }
+    ~Stage() { BubbleDataMgr::deleteInstance(); }
+
+    void show(Node* node) {
+        node->setPosition(kDrawnSize.centre());
+        Director::get().runningScene()->addChild(node);
+    }
+
+    void play() {
+        for (int step = 0; step < kStepsPerMovement; ++step) {
+            m_engine.step();
+        }
+        DrawList list;
+        m_engine.draw(list);
+        (m_canvas ? *m_canvas : m_canvas.emplace(Canvas::Method::Software)).render(list, kDrawnSize, kBlack);
+    }
+
+    void clear() {
+        Director::get().replaceScene(Scene::create());
+        m_engine.step();
+    }
+
+private:
+    Engine m_engine;
+    std::optional<Canvas> m_canvas;
+};
+
+void useLevel(Stage& stage, const std::string& file) {
+    CSVReader::getInstance()->parserCsvFile(file);
+    playerData().Readm_propslist(kLevel);
+    const NormalDATA level = AlgorithmFunc::GetGameData(kLevel);
+    for (const BallProperty& ball : std::span(level.m_balls).first(std::min(level.m_balls.size(), kMostTried))) {
+        stage.show(Bubble::create(ball));
+    }
+    stage.play();
+}
+
+void useHeaders(Stage& /*stage*/, const std::string& /*file*/) {
+    LvlHeaders().readJson();
+}
+
+void useLayout(Stage& stage, const std::string& file) {
+    Layout* layout = Layout::load(file);
+    stage.show(layout);
+    for (const std::string& name : layout->animationNames()) {
+        layout->playAnimation(name);
+    }
+    Input::get().touchBegan(0, kDrawnSize.centre());
+    Input::get().touchMoved(0, {kDrawnSize.width, kDrawnSize.height});
+    stage.play();
+    Input::get().touchEnded(0, kDrawnSize.centre());
+}
+
+void useArmature(Stage& stage, const std::string& file) {
+    const auto data = std::make_shared<const ArmatureData>(readArmature(Json::load(file)));
+    auto* armature = make<Armature>(data);
+    stage.show(armature);
+    for (std::size_t index = 0; index < std::min(data->movements.size() + 1, kMostTried); ++index) {
+        armature->play(static_cast<int>(index));
+        stage.play();
+    }
+}
+
+void useSheet(Stage& stage, const std::string& file) {
+    Pictures::get().addSheet(file, kSmallTexture);
+    auto frames = Json::load(file)["frames"].members();
+    frames.resize(std::min(frames.size(), kMostTried));
+    for (const auto& [name, frame] : frames) {
+        stage.show(Sprite::create(name));
+        Image* stretched = Image::create(name);
+        stretched->setContentSize(kDrawnSize);
+        stage.show(stretched);
+    }
+    stage.play();
+}
+
+struct Reader {
+    std::string_view name;
+    const char* file;
+    void (*use)(Stage&, const std::string& file);
+    /// What it reads stays cached for the life of the engine.
+    bool needsFreshEngine = false;
+};
+
+constexpr std::array<Reader, 5> kReaders{{
+    {"level", "LevelData/Level_050.csv", useLevel},
+    {"headers", "levelHeaders.json", useHeaders},
+    {"layout", "fuzzed.json", useLayout},
+    {"armature", "fuzzed.ExportJson", useArmature},
+    {"sheet", "fuzzed.plist", useSheet, true},
+}};
+
+const Reader& readerNamed(std::string_view name) {
+    const auto* found = std::ranges::find(kReaders, name, &Reader::name);
+    if (found == kReaders.end()) {
+        throw std::invalid_argument("there is no reader \"" + std::string(name) + '"');
+    }
+    return *found;
+}
+
+} // namespace
+
+struct ReaderBench::State {
+    State(std::string_view name, std::string content) : reader(readerNamed(name)), contentFolder(std::move(content)) {}
+    ~State() { setLogSink(std::move(previousSink)); }
+
+    const Reader& reader;
+    std::string contentFolder;
+    LogSink previousSink = setLogSink([](LogLevel, const std::string&) {});
+    TempFolder folder;
+    std::optional<Stage> stage;
+};
+
+ReaderBench::ReaderBench(std::string_view reader, std::string contentFolder)
+    : m_state(std::make_unique<State>(reader, std::move(contentFolder))) {}
+
+ReaderBench::~ReaderBench() = default;
+
+void ReaderBench::feed(std::string_view bytes) {
+    State& state = *m_state;
+    state.folder.write(state.reader.file, std::string(bytes));
+    if (!state.stage || state.reader.needsFreshEngine) {
+        state.stage.emplace(state.contentFolder, state.folder.path());
+    }
+    state.reader.use(*state.stage, state.reader.file);
+    state.stage->clear();
+}
+
+} // namespace hexpot
