@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "screens/shop/Gifts.h"
+#include "services/Effects.h"
 #include "services/MapHost.h"
 #include "services/Widgets.h"
 
@@ -107,7 +108,7 @@ void DailyLoginReward::showGou() {
     const DayCard& card = cardOf(m_day);
     Sprite* light = Sprite::create(card.kind.light);
     light->setPosition(card.kind.lightPosition);
-    light->run(forever(rotateBy(kSecondsPerTurn, 360)));
+    spin(light, kSecondsPerTurn);
     Widget* panel = m_layout->widget(card.panel);
     panel->addChild(light);
     panel->setZ(kTodayZ);

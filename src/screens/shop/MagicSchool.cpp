@@ -39,13 +39,19 @@ bool isIntroduction() {
 MagicSchool::MagicSchool()
     : m_layout(loadLayout("UI_Layout/MagicSchool_1.json")),
       m_brewingPanel(m_layout->widget("potion_layer")),
-      m_cauldron(addArmature(m_layout->widget("Panel_cauldron"), "WorkshopCauldron", "idle", {})) {
+      m_cauldron(addArmature(m_layout->widget("Panel_cauldron"), "WorkshopCauldron", "idle", {})),
+      m_witch(addArmature(m_layout->widget("Panel_witch"), "WorkshopWitch", "idle", {})) {
     setName(kName);
-    addArmature(m_layout->widget("Panel_witch"), "WorkshopWitch", "idle", {});
+    addArmature(m_layout->widget("Panel_cat"), "Cat", "Idle", {});
     bindButton(m_layout->widget("close"), [this] { touchBtnExit(); });
     bindPulsingButton(m_layout->widget("Fast_win"), [this] { touchBtnWin(); });
     for (const Potion potion : kPotions) {
         m_slots[indexOf(potion)] = bindSlot(potion);
+    }
+
+    if (const std::optional<Brew> brew = runningBrew()) {
+        m_shownBrew = brew->potion;
+        m_cauldron->play("brew-" + colourOf(brew->potion));
     }
     updateMagic();
     schedule(kBrewTick, [this](float) { updateMagic(); });
@@ -127,6 +133,7 @@ void MagicSchool::actOutBrew(std::optional<Potion> brewing) {
         playThen(m_cauldron, "start-" + colourOf(*brewing), "brew-" + colourOf(*brewing));
     } else {
         playThen(m_cauldron, "done-" + colourOf(*before), "idle");
+        playThen(m_witch, "cheer", "idle");
         playSound(SoundTag::PotionAppears);
         BubbleDataMgr::customAnimationLayer(m_slots[indexOf(*before)].icon);
     }

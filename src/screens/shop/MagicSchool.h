@@ -49,6 +49,7 @@ private:
     std::array<Slot, kPotions.size()> m_slots{};
     Widget* m_brewingPanel;
     Armature* m_cauldron;
+    Armature* m_witch;
     /// What the cauldron is shown brewing.
     std::optional<Potion> m_shownBrew;
 };
