@@ -3,6 +3,7 @@
 #include "bake/audio/AudioStage.h"
 #include "bake/fonts/FontStage.h"
 #include "bake/levels/LevelStage.h"
+#include "bake/map/MapStage.h"
 #include "bake/pictures/PictureStage.h"
 #include "bake/scenes/SceneStages.h"
 
@@ -23,9 +24,10 @@ void bakeAll(const Folders& folders, std::ostream& progress) {
 
     // Stages that add pictures come first, then the quick ones, so that a fault shows before the slow work starts.
     bakeFonts(context, pictures);
+    const Json mapTemplates = bakeMap(context, pictures);
 
     bakeArmatures(context, pictures);
-    bakeLayouts(context, pictures);
+    bakeLayouts(context, pictures, mapTemplates);
     bakeParticles(context, pictures);
     bakeLevels(context);
     copyTables(context);

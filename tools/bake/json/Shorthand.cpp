@@ -186,8 +186,9 @@ Shorthand::Parameters Shorthand::bind(const Json& object, const Parameters& oute
     return bound;
 }
 
-Json::List loadJsonSources(const fs::path& folder) {
+Json::List loadJsonSources(const fs::path& folder, const Json& givenTemplates) {
     Shorthand shorthand;
+    shorthand.addTemplates(givenTemplates);
     Json::List sources;
     for (const fs::path& path : listFiles(folder, ".json")) {
         Json parsed = Json::parse(readFile(path), path);

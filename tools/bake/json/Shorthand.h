@@ -26,7 +26,7 @@ private:
     std::map<std::string, Json> m_templates;
 };
 
-/// The objects of all JSON sources under a folder, written out with that folder's templates.
-Json::List loadJsonSources(const fs::path& folder);
+/// The objects of all JSON sources under a folder, written out with that folder's templates and any given here.
+Json::List loadJsonSources(const fs::path& folder, const Json& givenTemplates = {});
 
 } // namespace bake

@@ -22,8 +22,8 @@ PictureSet::PictureSet(const fs::path& contentDir) : m_kit(contentDir) {
     }
 }
 
-void PictureSet::addSvg(const std::string& svgText, const std::string& file) {
-    for (Picture& picture : m_kit.picturesOf(svgText, file)) {
+void PictureSet::addSvg(const Element& root) {
+    for (Picture& picture : m_kit.picturesOf(root)) {
         add(std::move(picture));
     }
 }

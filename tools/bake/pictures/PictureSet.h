@@ -19,7 +19,7 @@ public:
     explicit PictureSet(const fs::path& contentDir);
 
     /// Adds the pictures of a source, which may be generated: it has the kit at hand like any other.
-    void addSvg(const std::string& svgText, const std::string& file);
+    void addSvg(const Element& root);
     void add(Picture picture);
 
     const Picture* find(const std::string& name) const;

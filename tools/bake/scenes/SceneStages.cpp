@@ -44,8 +44,8 @@ void bakeArmatures(Context& context, const PictureSet& pictures) {
     context.publish("gameEffect.csv", preloadList, {folder});
 }
 
-void bakeLayouts(Context& context, const PictureSet& pictures) {
-    for (const Json& layout : loadJsonSources(context.contentDir() / "layouts")) {
+void bakeLayouts(Context& context, const PictureSet& pictures, const Json& templates) {
+    for (const Json& layout : loadJsonSources(context.contentDir() / "layouts", templates)) {
         checkLayout(layout, pictures, context);
         context.publish(layout["file"].string(), layout.serialize(), layout.place());
     }

@@ -205,7 +205,10 @@ Kit::Kit(const fs::path& contentDir) {
 }
 
 std::vector<Picture> Kit::picturesOf(const std::string& svgText, const std::string& file) const {
-    const Element root = parseSvg(svgText, file);
+    return picturesOf(parseSvg(svgText, file));
+}
+
+std::vector<Picture> Kit::picturesOf(const Element& root) const {
     root.walk(checkFontFamilies);
     Definitions source;
     defineShared(root, source);

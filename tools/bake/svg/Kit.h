@@ -25,6 +25,7 @@ public:
 
     /// `file` names the source in error messages; a generated source need not exist on disk.
     std::vector<Picture> picturesOf(const std::string& svgText, const std::string& file) const;
+    std::vector<Picture> picturesOf(const Element& root) const;
 
 private:
     std::list<Element> m_files;
