@@ -5,9 +5,9 @@ extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
 
-/// SDL loses a few bytes each time its video subsystem is started again.
+/// These lose a few bytes of their own on starting or stopping. None of them calls back into our code.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libSDL2-2.0.so\n";
+    return "leak:libSDL2-2.0.so\nleak:libdbus-1.so\nleak:libfontconfig.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {
