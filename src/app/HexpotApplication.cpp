@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 #include "play/WyxGameScene.h"
+#include "screens/map/SelectLevel.h"
 #include "screens/title/WyxStartLayer.h"
 #include "services/SceneFlow.h"
 
@@ -39,7 +40,7 @@ Scene* playScene(const LevelStart& start) {
 }
 
 void connectScreens() {
-    SceneFlow::connect({.title = WyxStartLayer::scene, .map = WyxStartLayer::scene, .level = playScene});
+    SceneFlow::connect({.title = WyxStartLayer::scene, .map = SelectLevel::scene, .level = playScene});
 }
 
 } // namespace

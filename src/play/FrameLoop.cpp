@@ -8,6 +8,7 @@
 #include "screens/play_ui/GameTopPanel.h"
 #include "screens/play_ui/ShootPanel.h"
 #include "services/MusicManager.h"
+#include "services/OnlineRewards.h"
 #include "services/Random.h"
 
 namespace hexpot {
@@ -92,10 +93,7 @@ void WyxGameScene::Countdown(float dt) {
     if (m_goal_reached || m_ball_flying || player.getShow_WinLayer()) {
         return;
     }
-    const int reward = player.GetRewardItem();
-    if (reward != kOnlineRewardUnset && reward < kOnlineRewardsDone && !player.getOnLineFlag(reward + 1)) {
-        player.setItemTime(0);
-        player.setOnLineFlag(reward + 1);
+    if (claimOnlineAutoOpen()) {
         openOnlineReward();
     }
 }

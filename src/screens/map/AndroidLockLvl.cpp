@@ -37,7 +37,7 @@ void showPrice(Layout* layout) {
 
 AndroidLockLvl::AndroidLockLvl(int gate) : m_gate(gate) {
     // Under this name the lives dialog hides it, like a level-start dialog.
-    setName("LockLevel");
+    setName(kLockLevelName);
     setZ(MapZ::kGatePopup);
     Layout* layout = loadLayout("UI_Layout/LcokLevel_1.json");
     m_hourLabel = layout->widget<Label>("Label_hour");

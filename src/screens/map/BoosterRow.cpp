@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "screens/map/Preselection.h"
+#include "screens/shop/Stock.h"
 #include "services/Gold.h"
 #include "services/Widgets.h"
 
@@ -13,26 +14,38 @@ namespace {
 struct BoosterKind {
     int price;
     bool (BubbleDataMgr::*isUnlocked)() const;
-    int (BubbleDataMgr::*getStock)() const;
-    void (BubbleDataMgr::*setStock)(int);
+    Stock stock;
     bool LevelStart::*flag;
     const char* button;
     const char* stockLayer;
     const char* emptyLayer;
 
     bool unlocked() const { return (playerData().*isUnlocked)(); }
-    int stock() const { return (playerData().*getStock)(); }
-    void takeOne() const { (playerData().*setStock)(stock() - 1); }
 };
 
 constexpr int kBoosterCount = 3;
 constexpr std::array<BoosterKind, kBoosterCount> kKinds{{
-    {2000, &BubbleDataMgr::isLockAdd, &BubbleDataMgr::getTenBallNumber, &BubbleDataMgr::setTenBallNumber,
-     &LevelStart::addTen, "add_ball", "Layer_AddBall", "Layer_No_BALL"},
-    {2000, &BubbleDataMgr::isLockLava, &BubbleDataMgr::getLavaNum, &BubbleDataMgr::setLavaNum, &LevelStart::lava,
-     "fire_ball", "Layer_FireBall", "Layer_No_FIRE"},
-    {3000, &BubbleDataMgr::isLockSprite, &BubbleDataMgr::getSpriteNumber, &BubbleDataMgr::setSpriteNumber,
-     &LevelStart::sprite, "magic_ball", "Layer_MagicBall", "Layer_No_MAIGC"},
+    {2000,
+     &BubbleDataMgr::isLockAdd,
+     {&BubbleDataMgr::getTenBallNumber, &BubbleDataMgr::setTenBallNumber},
+     &LevelStart::addTen,
+     "add_ball",
+     "Layer_AddBall",
+     "Layer_No_BALL"},
+    {2000,
+     &BubbleDataMgr::isLockLava,
+     {&BubbleDataMgr::getLavaNum, &BubbleDataMgr::setLavaNum},
+     &LevelStart::lava,
+     "fire_ball",
+     "Layer_FireBall",
+     "Layer_No_FIRE"},
+    {3000,
+     &BubbleDataMgr::isLockSprite,
+     {&BubbleDataMgr::getSpriteNumber, &BubbleDataMgr::setSpriteNumber},
+     &LevelStart::sprite,
+     "magic_ball",
+     "Layer_MagicBall",
+     "Layer_No_MAIGC"},
 }};
 
 } // namespace
@@ -57,11 +70,11 @@ void BoosterRow::bind(Layout* layout, int index, const char* countSuffix) {
         return;
     }
     Booster& booster = m_boosters[index];
-    booster.hasStock = kind.stock() > 0;
+    booster.hasStock = kind.stock.count() > 0;
     booster.choiceMark = layout->widget(formatted("prop%d_choice", number));
     booster.stockLayer = layout->widget(kind.stockLayer);
     booster.emptyLayer = layout->widget(kind.emptyLayer);
-    layout->widget<Label>(formatted("prop%d%s", number, countSuffix))->setNumber(kind.stock());
+    layout->widget<Label>(formatted("prop%d%s", number, countSuffix))->setNumber(kind.stock.count());
     Widget* choiceLayer = layout->widget(formatted("Layer_PropChoice%d", number));
     for (Widget* part : {button, choiceLayer, booster.stockLayer, booster.emptyLayer}) {
         bindButton(part, [this, index] { touchBtnProp(index); });
@@ -103,7 +116,7 @@ void BoosterRow::spendOn(LevelStart& start) {
         const Booster& booster = m_boosters[index];
         start.*kKinds[index].flag = booster.selected;
         if (booster.selected && booster.hasStock) {
-            kKinds[index].takeOne();
+            kKinds[index].stock.add(-1);
         }
     }
 }

@@ -3,13 +3,11 @@
 #include <utility>
 
 #include "data/BubbleDataMgr.h"
+#include "screens/shop/DailyLoginReward.h"
+#include "services/OnlineRewards.h"
 
 namespace hexpot {
 namespace {
-
-constexpr int kRewardWaiting = 1;
-constexpr int kRewardTaken = 2;
-constexpr float kFirstOnlineWait = 300;
 
 /// The year and the day in it.
 std::pair<int, int> localDate(TimeStamp time) {
@@ -22,17 +20,8 @@ void advanceLoginDay(BubbleDataMgr& player, bool clockWentBack) {
     if (startsOver) {
         player.clearDailyFlag();
     }
-    if (player.GetRailyRewardState() == kRewardTaken) {
+    if (player.GetRailyRewardState() == kLoginRewardCollected) {
         player.setDailyDay(startsOver ? 1 : player.getDailyDay() + 1);
-    }
-}
-
-void restartOnlineRewards(BubbleDataMgr& player) {
-    player.SetRewardItem(kFirstOnlineReward);
-    player.setItemTime(kFirstOnlineWait);
-    player.setOnlineTime(kFirstOnlineWait);
-    for (int reward = kFirstOnlineReward; reward < kOnlineRewardsDone; ++reward) {
-        player.clearOnLineFlag(reward + 1);
     }
 }
 
@@ -46,12 +35,12 @@ void advanceDailyCycle() {
         player.setDailyDay(1);
     } else if (localDate(now) > localDate(last)) {
         advanceLoginDay(player, now < last);
-        restartOnlineRewards(player);
+        restartOnlineRewards();
     } else {
         return;
     }
     player.setDailyRewardTime(now);
-    player.SetRailyRewardState(kRewardWaiting);
+    player.SetRailyRewardState(kLoginRewardWaiting);
 }
 
 } // namespace hexpot

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "screens/map/Popups.h"
 #include "screens/map/Preselection.h"
+#include "services/MapHost.h"
 #include "services/Widgets.h"
 
 namespace hexpot {
@@ -46,7 +47,7 @@ std::string bottlePicture(Potion potion, bool full) {
 
 } // namespace
 
-LockLevel::LockLevel(int level) : StartDialog("LockLevel", "UI_Layout/start_Level_2.json", level) {
+LockLevel::LockLevel(int level) : StartDialog(kLockLevelName, "UI_Layout/start_Level_2.json", level) {
     if (const auto first = preselect(kPotions.size(), [](int index) { return isInStock(kPotions[index]); })) {
         m_potionSelected = kPotions[*first];
     }

@@ -6,6 +6,7 @@
 #include "screens/map/SelectLevel.h"
 #include "services/Countdown.h"
 #include "services/MusicManager.h"
+#include "services/OnlineRewards.h"
 #include "services/Widgets.h"
 
 namespace hexpot {
@@ -124,9 +125,7 @@ void SelectLevel::tickOnlineReward(float dt) {
     const int reward = player.GetRewardItem();
     if (reward == kOnlineRewardUnset || reward == kOnlineRewardsDone) {
         m_onlineBadge->setVisible(false);
-    } else if (!player.getOnLineFlag(reward + 1) && !player.getShow_WinLayer()) {
-        player.setItemTime(0);
-        player.setOnLineFlag(reward + 1);
+    } else if (!player.getShow_WinLayer() && claimOnlineAutoOpen()) {
         openOnlineReward();
         m_onlineBadge->setVisible(true);
     }

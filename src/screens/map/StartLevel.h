@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/map/StartDialog.h"
+#include "services/MapHost.h"
 
 namespace hexpot {
 
@@ -8,7 +9,7 @@ namespace hexpot {
 class StartLevel : public StartDialog {
 public:
     static StartLevel* createLevel(int level) { return make<StartLevel>(level); }
-    explicit StartLevel(int level) : StartDialog("StartLevel", "UI_Layout/start_Level_1.json", level) {
+    explicit StartLevel(int level) : StartDialog(kStartLevelName, "UI_Layout/start_Level_1.json", level) {
         offerBoosters("_num");
     }
 };

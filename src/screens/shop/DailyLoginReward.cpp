@@ -14,7 +14,6 @@ namespace hexpot {
 namespace {
 
 constexpr const char* kGreyFolder = "UI_Layout/UI/dailyGray/";
-constexpr int kRewardCollected = 2;
 constexpr int kTodayZ = 4;
 constexpr float kSecondsPerTurn = 13;
 
@@ -127,7 +126,7 @@ void DailyLoginReward::touchBtnConfirm() {
     for (const CardGift& gift : cardOf(m_day).gifts) {
         grantGift(gift.kind);
     }
-    player.SetRailyRewardState(kRewardCollected);
+    player.SetRailyRewardState(kLoginRewardCollected);
     player.setDailyRewardFlag(m_day);
     player.setDailyLogicReward();
     player.setDailyRewardTime(BubbleDataMgr::getCurrentTime());

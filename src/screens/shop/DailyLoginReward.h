@@ -4,6 +4,10 @@
 
 namespace hexpot {
 
+// What BubbleDataMgr::GetRailyRewardState holds.
+constexpr int kLoginRewardWaiting = 1;
+constexpr int kLoginRewardCollected = 2;
+
 /// The seven cards of the login reward, and the button that takes today's. The map decides which day it is.
 class DailyLoginReward : public Dialog {
 public:

@@ -6,6 +6,7 @@
 #include "engine/animation/Armature.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Picture.h"
+#include "screens/map/SelectLevel.h"
 #include "screens/title/WyxStartLayer.h"
 #include "services/MusicManager.h"
 
@@ -21,6 +22,7 @@ enum : std::size_t { File, Sheet, Texture };
 }
 
 constexpr float kSharedResourcesDelay = 0.1f;
+constexpr int kFilesBeforeMapSetUp = 25;
 
 /// Each is NAME.plist with NAME.png.
 constexpr std::array kSharedSheets{
@@ -87,6 +89,11 @@ void WyxStartLayer::loadedCallBack() {
     MusicManager::GetInstance()->initSound();
     ++m_effect_loaded;
     m_loading_bar->setPercent(100.0f * static_cast<float>(m_effect_loaded) / static_cast<float>(m_effect_total));
+    if (m_effect_loaded == kFilesBeforeMapSetUp) {
+        // The map's set-up does the daily check, starts the music, and loads what the first real visit will need.
+        addChild(SelectLevel::create());
+        childNamed(SelectLevel::kNodeName)->removeFromParent();
+    }
     run(call([this] { m_effect_loaded < m_effect_total ? loading() : deley(); }));
 }
 

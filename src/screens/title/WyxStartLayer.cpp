@@ -8,6 +8,7 @@
 #include "screens/title/WyxAboutLayer.h"
 #include "services/Effects.h"
 #include "services/MusicManager.h"
+#include "services/OnlineRewards.h"
 #include "services/SceneFlow.h"
 #include "services/Widgets.h"
 
@@ -25,7 +26,6 @@ constexpr int kLogoZ = 100;
 
 constexpr float kStartupSeconds = 1;
 constexpr float kLogoScale = 1.3f;
-constexpr float kFirstOnlineWaitSeconds = 300;
 constexpr int kTicksBetweenSaves = 600;
 
 Sprite* addPicture(Node* parent, const char* picture, int z = kSceneryZ) {

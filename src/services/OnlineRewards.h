@@ -1,0 +1,13 @@
+#pragma once
+
+// What the screens that count the online rewards down have in common.
+namespace hexpot {
+
+constexpr float kFirstOnlineWaitSeconds = 300;
+
+/// Begins a new day's rewards.
+void restartOnlineRewards();
+/// For a countdown that has run out: true, once for each reward, when its dialog is to open by itself.
+[[nodiscard]] bool claimOnlineAutoOpen();
+
+} // namespace hexpot

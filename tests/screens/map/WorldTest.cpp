@@ -1,0 +1,168 @@
+#include <algorithm>
+#include <set>
+
+#include "data/BubbleSaveMgr.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/Files.h"
+#include "screens/map/MapTest.h"
+
+namespace hexpot {
+namespace {
+
+class WorldTest : public MapTest {
+protected:
+    std::string buttonPicture(int level) const {
+        return dynamic_cast<Image&>(*levelButton(driver, level)).picture()->name;
+    }
+    std::string icon(int level) const {
+        return dynamic_cast<Sprite&>(*levelButton(driver, level)->children().front()).picture()->name;
+    }
+
+    std::set<int> decoratedPages() const {
+        constexpr int kFirstTag = 330000;
+        std::set<int> pages;
+        for (const Node* child : view()->inner()->children()) {
+            if (child->tag() >= kFirstTag) {
+                pages.insert((child->tag() - kFirstTag) / 100);
+            }
+        }
+        return pages;
+    }
+};
+
+TEST_F(WorldTest, AFreshMapOffersLevelOneAlone) {
+    visitMap(driver);
+    EXPECT_EQ(buttonPicture(1), "Map/level_play.png");
+    EXPECT_EQ(levelButton(driver, 2), nullptr);
+    EXPECT_TRUE(avatarIsAt(1));
+    EXPECT_NE(view()->findNamed("armatureGuanKai"), nullptr);
+    openLevel(driver, 1);
+    EXPECT_EQ(driver.host().interstitials, 1);
+}
+
+TEST_F(WorldTest, ALevelShowsWhatItIntroducesUntilItIsWon) {
+    standAt(2);
+    visitMap(driver);
+    EXPECT_EQ(icon(2), "Map/icon/ball/rainbow_icon.png");
+    standAt(36);
+    visitMap(driver);
+    EXPECT_EQ(icon(2), "Map/classic.png");
+    EXPECT_EQ(icon(35), "Map/icon/magischool_icon.png");
+    EXPECT_EQ(buttonPicture(35), "Map/level_win.png");
+}
+
+TEST_F(WorldTest, ButtonsNearTheFocusComeFirstAndEveryLevelGetsExactlyOne) {
+    standAt(120);
+    playerData().m_lastPlayedLevel = 50;
+    SceneFlow::showMap();
+    driver.step();
+    for (const int level : {21, 80, 120}) {
+        EXPECT_NE(levelButton(driver, level), nullptr) << level;
+    }
+    for (const int level : {19, 82, 119}) {
+        EXPECT_EQ(levelButton(driver, level), nullptr) << level;
+    }
+    EXPECT_NEAR(levelButton(driver, 50)->screenPosition().y, 365, 1);
+
+    driver.wait(1);
+    for (int level = 1; level <= 120; ++level) {
+        const auto isItsButton = [level](const Node* node) {
+            return node->tag() == SelectLevel::kLevelTagBase + level;
+        };
+        EXPECT_EQ(std::ranges::count_if(view()->inner()->children(), isItsButton), 1) << level;
+    }
+}
+
+TEST_F(WorldTest, TheAvatarSetsOutFromTheLastLevelEvenWhenItsButtonIsNotBuiltYet) {
+    winUpTo(120);
+    playerData().m_lastPlayedLevel = 5;
+    SceneFlow::showMap();
+    driver.step();
+    const Vec2 start = avatar()->position();
+    EXPECT_EQ(buttonPicture(120), "Map/n_level.png");
+    driver.wait(2);
+    EXPECT_EQ(start, levelButton(driver, 119)->position() + Vec2(10, 56));
+    EXPECT_TRUE(avatarIsAt(120));
+    EXPECT_EQ(buttonPicture(120), "Map/level_play.png");
+    EXPECT_EQ(playerData().getShowMapLv(), 120);
+}
+
+TEST_F(WorldTest, ANewLevelOpensOnlyOnceTheAvatarIsThere) {
+    winUpTo(4);
+    SceneFlow::showMap();
+    driver.wait(0.5f);
+    driver.tap(levelButton(driver, 4));
+    EXPECT_EQ(count<StartDialog>(), 0U);
+    driver.wait(1.2f);
+    driver.tap(levelButton(driver, 4));
+    EXPECT_EQ(count<StartDialog>(), 1U);
+}
+
+TEST_F(WorldTest, ScrollsByDragAndWheelAndADragFromAButtonOpensNothing) {
+    standAt(60);
+    visitMap(driver);
+    const Vec2 button = levelButton(driver, 60)->screenPosition();
+    const float before = view()->offset();
+    driver.drag(button, button - Vec2{0, 200});
+    EXPECT_GT(view()->offset(), before + 150);
+    EXPECT_EQ(count<StartDialog>(), 0U);
+
+    driver.wait(3);
+    const float dragged = view()->offset();
+    driver.turnWheel({360, 640}, -2);
+    driver.wait(1);
+    EXPECT_LT(view()->offset(), dragged - 200);
+}
+
+TEST_F(WorldTest, OnlyTheTwoPagesInViewAreDecorated) {
+    visitMap(driver);
+    const std::vector<std::pair<float, std::set<int>>> stops{
+        {1189, {0, 1}}, {1190, {1, 2}}, {6968, {5, 6}}, {0, {0, 1}}};
+    for (const auto& [offset, pages] : stops) {
+        view()->setOffset(offset);
+        driver.step(3);
+        EXPECT_EQ(decoratedPages(), pages) << offset;
+    }
+}
+
+TEST_F(WorldTest, TheBackKeyLeavesOnlyOnceTheMapIsReady) {
+    SceneFlow::showMap();
+    driver.step();
+    driver.pressBack();
+    driver.wait(0.2f);
+    ASSERT_EQ(count<SelectLevel>(), 1U);
+    driver.pressBack();
+    driver.step();
+    EXPECT_EQ(count<SelectLevel>(), 0U);
+}
+
+TEST_F(WorldTest, SavedValuesOutOfRangeReadAsTheNearestValidOnes) {
+    using enum BUBBLE_SAVE_ID;
+    for (const int wild : {9999, -7}) {
+        for (const BUBBLE_SAVE_ID slot : {Lives, UnlockedLevel, AvatarLevel, LoginDay}) {
+            BubbleSaveMgr::getInstance()->setIntSave(slot, wild);
+        }
+        playerData().setLastTime(BubbleDataMgr::getCurrentTime());
+        visitMap(driver);
+        EXPECT_TRUE(avatarIsAt(wild > 0 ? kLastLevel : kFirstLevel));
+        EXPECT_EQ(text("AtlasLabel_Life_num"), wild > 0 ? "10" : "0");
+    }
+}
+
+TEST_F(WorldTest, MissingAndShortRecordsAreSkippedWithALogLine) {
+    const TempFolder tables;
+    tables.write("CSV/LevelMapData.csv", "#\nlevel,x,y,page,end\n1,200,900,1,\n2,300\n3,400,900,1,\n");
+    tables.write("env.csv", "#\nname,file,movement,x,y,kind,page,a,b,end\nowl,owl.json\n");
+    Files::get().prependSearchPath(tables.path());
+    playerData().ReadButtonList();
+    playerData().ReadArmatureList();
+    standAt(4);
+    visitMap(driver);
+    EXPECT_EQ(driver.takeBadContent().size(), 3U);
+    EXPECT_EQ(levelButton(driver, 2), nullptr);
+    EXPECT_TRUE(avatarIsAt(3));
+    openLevel(driver, 3);
+}
+
+} // namespace
+} // namespace hexpot
