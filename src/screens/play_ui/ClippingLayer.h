@@ -16,6 +16,8 @@ public:
 
     /// Cuts a round hole. From now on only a touch in the square around it closes the overlay.
     void setStencil(float diameter, Vec2 centre);
+    /// That square; nothing while any touch closes the overlay.
+    const std::optional<Rect>& hitRect() const { return m_hitRect; }
 
 private:
     bool onStencilTouchBegan(const Touch& touch);

@@ -6,7 +6,7 @@
 #include "driver/game/BoardAudit.h"
 #include "engine/storage/Files.h"
 #include "notation/Parse.h"
-#include "screens/play_ui/NBGuideLayer.h"
+#include "screens/play_ui/ClippingLayer.h"
 #include "screens/shop/GetPropItem.h"
 
 namespace hexpot {
@@ -41,12 +41,15 @@ void LevelDriver::enterLevel(const LevelStart& start) {
 
 void LevelDriver::waitForPlay() {
     const auto isReady = [this] {
-        if (find<NBGuideLayer>() || find<GetPropItem>()) {
+        const auto* tip = find<ClippingLayer>();
+        if (tip && tip->hitRect()) {
+            tapAt(tip->hitRect()->centre());
+            settle();
+        } else if (tip) {
             // Level with the launcher, where a touch that gets through does not aim.
             tapAt(layer().launcherPoint() + Vec2{kFingerDistance, 0});
-            return false;
         }
-        return layer().canAim();
+        return !tip && !find<GetPropItem>() && layer().canAim();
     };
     waitFor("play to start", isReady, kPatienceSeconds);
 }

@@ -21,7 +21,7 @@ public:
     int writeLevel(std::string_view picture);
     /// Goes to the level's first frame. Throws when the game refuses it.
     void enterLevel(const LevelStart& start);
-    /// Sits through the opening, and taps away tips and popups, until a touch would aim.
+    /// Sits through the opening, and taps away tips, until a touch would aim. A tip with a spotlight costs a shot.
     void waitForPlay();
     /// All three, for a player who is past the first tutorial. The picture's header gives the level's number.
     void startLevel(std::string_view picture, LevelStart choices = {});
