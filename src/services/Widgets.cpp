@@ -1,6 +1,7 @@
 #include "services/Widgets.h"
 
 #include "data/BubbleDataMgr.h"
+#include "engine/ui/Label.h"
 #include "services/Effects.h"
 #include "services/MusicManager.h"
 
@@ -55,6 +56,14 @@ void bindPulsingButton(Widget* button, std::function<void()> action) {
         }
         respond(sender, type);
     });
+}
+
+void showLevelNumber(Layout* layout, int level) {
+    constexpr float kIndent = 35;
+    auto* number = layout->widget<Label>("level_num");
+    number->setNumber(level);
+    number->setAnchor({0, 0.5f});
+    number->setPositionX(number->position().x + kIndent);
 }
 
 void turnSlowly(Node* light) {

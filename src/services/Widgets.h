@@ -31,6 +31,9 @@ void bindButton(Widget* button, std::function<void()> action);
 /// The same for a dialog's main button, which pulses whenever it is not held down.
 void bindPulsingButton(Widget* button, std::function<void()> action);
 
+/// Writes the level into a dialog's title, after the word "Level".
+void showLevelNumber(Layout* layout, int level);
+
 /// Keeps the rays behind a dialog or a reward turning.
 void turnSlowly(Node* light);
 

@@ -5,7 +5,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/Label.h"
 #include "screens/map/Popups.h"
 #include "services/MapHost.h"
 #include "services/Widgets.h"
@@ -15,7 +14,6 @@ namespace {
 
 /// The level's file is read once the pop-in is over.
 constexpr float kReadDelay = 0.5f;
-constexpr Vec2 kLevelNumberShift{35, 0};
 
 void spendLife() {
     BubbleDataMgr& player = playerData();
@@ -41,10 +39,7 @@ StartDialog::StartDialog(const std::string& name, const std::string& layoutFile,
 }
 
 void StartDialog::showLevel() {
-    auto* number = m_layout->widget<Label>("level_num");
-    number->setNumber(m_level);
-    number->setAnchor({0, 0.5f});
-    number->setPosition(number->position() + kLevelNumberShift);
+    showLevelNumber(m_layout, m_level);
     turnSlowly(m_layout->widget("difficult_light"));
     for (int star = 1; star <= kMaxStars; ++star) {
         m_layout->widget(formatted("star%d", star))->setVisible(star <= playerData().getLvStar(m_level));

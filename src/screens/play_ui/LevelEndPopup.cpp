@@ -9,9 +9,6 @@
 namespace hexpot {
 namespace {
 
-/// The number begins this far to the right of its place in the layout, after the word "Level".
-constexpr float kLevelNumberIndent = 35;
-
 constexpr std::array<std::pair<const char*, int BubbleNum::*>, 5> kCountLabels{{
     {"red_num", &BubbleNum::red},
     {"yellow_num", &BubbleNum::yellow},
@@ -25,19 +22,12 @@ constexpr std::array<std::pair<const char*, int BubbleNum::*>, 5> kCountLabels{{
 LevelEndPopup::LevelEndPopup(const std::string& layoutFile, BubbleNum counts, float tuneSeconds)
     : m_layout(loadLayout(layoutFile)) {
     setZ(PlayZ::kLevelEnd);
-    showLevelNumber();
+    showLevelNumber(m_layout, playerData().getCurrentLv());
     showCounts(counts);
     turnSlowly(m_layout->widget("bg_light2"));
     bindButton(m_layout->widget("Button_exit"), [this] { Close_cloud(); });
     bindPulsingButton(m_layout->widget("Button_start"), [this] { touchBtnStart(); });
     scheduleOnce(tuneSeconds, [] { MusicManager::GetInstance()->playMusicByID(MusicId::TitleAndMap); });
-}
-
-void LevelEndPopup::showLevelNumber() {
-    auto* number = m_layout->widget<Label>("level_num");
-    number->setNumber(playerData().getCurrentLv());
-    number->setAnchor({0, 0.5f});
-    number->setPositionX(number->position().x + kLevelNumberIndent);
 }
 
 void LevelEndPopup::showCounts(BubbleNum counts) {

@@ -17,7 +17,6 @@ protected:
     virtual void touchBtnStart();
 
 private:
-    void showLevelNumber();
     void showCounts(BubbleNum counts);
     void Close_cloud();
 
