@@ -79,6 +79,17 @@ TEST_P(RenderingTest, PicturesStandUprightTurnClockwiseAndMirror) {
     EXPECT_THAT(quartersAt({300, 100}), ElementsAre(Looks(kGreen), Looks(kRed), Looks(kWhite), Looks(kBlue)));
 }
 
+TEST_P(RenderingTest, ALargePictureIsDrawnWholeAndAnAbsurdOneDoesNoHarm) {
+    savePng(Bitmap(2048, 2048, kGreen), content / "wide.png");
+    showSprite({-50, 0})->setScaleX(std::numeric_limits<float>::infinity());
+    showSprite({0, 0})->setScale(1e9f);
+    Sprite* wide = showSprite(visibleSize().centre(), "wide.png");
+    for (const float degrees : {0.0f, 30.0f}) {
+        wide->setRotation(degrees);
+        EXPECT_TRUE(std::ranges::all_of(draw().pixels, [](Color pixel) { return pixel == kGreen; })) << degrees;
+    }
+}
+
 TEST_P(RenderingTest, BlendsByOpacityTintAndAddition) {
     savePng(Bitmap(20, 20, {200, 100, 0, 128}), content / "glass.png");
     showSprite({100, 100}, "glass.png");

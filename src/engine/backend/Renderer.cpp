@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "engine/backend/SoftwareMesh.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -30,21 +31,6 @@ Color premultiplied(Color color) {
         return static_cast<std::uint8_t>((channel * color.a + kOpaque / 2) / kOpaque);
     };
     return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
-}
-
-/// SDL's software renderer draws an upright pair of triangles as a copy of a rectangle, and gets two things wrong.
-void suitSoftware(std::span<SDL_Vertex> vertices) {
-    constexpr float kSkew = 0.01f;
-    const SDL_Vertex* previous = nullptr;
-    for (SDL_Vertex& vertex : vertices) {
-        // It cuts off the fractions of the place and of the size separately, which opens gaps between neighbours.
-        vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
-        // It mirrors a picture that is turned by a right angle; a slight skew keeps that one a pair of triangles.
-        if (previous && previous->position.x == vertex.position.x && previous->tex_coord.x != vertex.tex_coord.x) {
-            vertex.position.x += kSkew;
-        }
-        previous = &vertex;
-    }
 }
 
 } // namespace
@@ -172,7 +158,10 @@ void Renderer::submit(const Texture* texture, SDL_BlendMode mode) {
         SDL_SetRenderDrawBlendMode(sdl(), mode);
     }
     if (m_inSoftware) {
-        suitSoftware(m_vertices);
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(sdl(), &viewport);
+        suitSoftware(m_vertices, m_indices, texture ? texture->size : Size{},
+                     {static_cast<float>(viewport.w), static_cast<float>(viewport.h)});
     }
     if (pixels || !texture) {
         SDL_RenderGeometry(sdl(), pixels, m_vertices.data(), static_cast<int>(m_vertices.size()), m_indices.data(),
