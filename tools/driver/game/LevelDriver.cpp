@@ -132,8 +132,8 @@ bool LevelDriver::isStill() const {
         const auto* bubble = dynamic_cast<const Bubble*>(child);
         return bubble && bubble->isDying();
     };
-    return play.isAtRest() && play.fallingBalls().empty() && !bonusShotsLeft && !play.boardNode()->hasActions() &&
-           std::ranges::none_of(play.boardNode()->children(), isDying);
+    return play.isAtRest() && play.fallingBalls().empty() && !bonusShotsLeft && !play.hasActions() &&
+           !play.boardNode()->hasActions() && std::ranges::none_of(play.boardNode()->children(), isDying);
 }
 
 void LevelDriver::settle() {

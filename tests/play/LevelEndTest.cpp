@@ -1,0 +1,123 @@
+#include "play/PlayTest.h"
+#include "screens/play_ui/GameRebirth.h"
+#include "screens/play_ui/WyxGameOver.h"
+#include "screens/play_ui/WyxGameWin.h"
+#include "screens/shop/onlineLayer.h"
+
+namespace hexpot {
+namespace {
+
+constexpr const char* kClassic = "X X X X R R X X X X G";
+constexpr const char* kSave = R"(
+    X X X X X X X X X X G
+     . . . . R R . . . .
+    . . . . . . A . . . .)";
+constexpr const char* kHit = R"(
+    X X X X X X X X X X G
+     . . . . F F . . . .
+    . . . . F F F . . . .
+     . . . . F F . . . .)";
+constexpr const char* kWheel = R"(
+    . . .
+     . O .
+    . R R)";
+
+class LevelEndTest : public PlayTest {
+protected:
+    void runOutOfShots() {
+        for (const BallType colour : {Violet, Yellow, Blue}) {
+            const Bubble* boss = driver.cell(4, 3);
+            driver.loadLauncher(boss && boss->m_boss_colour == colour ? Green : colour);
+            driver.shoot(0);
+        }
+        waitForDialog<GameRebirth>();
+    }
+};
+
+TEST_F(LevelEndTest, AWinFiresTheBallsLeftAndSavesTheResult) {
+    play(kClassic, "goal 2, shots 6, stars 100 200 300");
+    driver.shootInto(Red, 4, 1);
+    EXPECT_TRUE(layer().isGoalReached());
+    EXPECT_EQ(cellCount(), 0);
+    EXPECT_EQ(shotsShown(), 0);
+    const int score = layer().score();
+    EXPECT_GE(score, 45 + (9 + 5) * 100);
+
+    waitForDialog<WyxGameWin>();
+    driver.wait(5);
+    EXPECT_EQ(playerData().getLvScore(20), score);
+    EXPECT_EQ(playerData().getLvStar(20), 3);
+}
+
+TEST_F(LevelEndTest, EveryModeCanBeWonWithTheLastShot) {
+    const auto lastShot = [this](const std::function<void()>& winningShot) {
+        for (int blank = 0; blank < 2; ++blank) {
+            driver.fire(0);
+            layer().queue().front()->m_life = 0;
+            driver.settle();
+        }
+        winningShot();
+        waitForDialog<WyxGameWin>();
+        EXPECT_EQ(driver.find<GameRebirth>(), nullptr);
+    };
+    play(kSave, "save, shots 3");
+    lastShot([this] { driver.shootInto(Red, 4, 2); });
+    play(kHit, "hit, shots 3");
+    lastShot([this] { driver.shootAt(*driver.cell(4, 3)->m_boss_colour, 4, 3); });
+    play(kWheel, "wheel, shots 3");
+    lastShot([this] { driver.shootAt(Red, 0, 1); });
+}
+
+TEST_F(LevelEndTest, EveryModeIsLostWhenTheShotsRunOutAndTheOfferIsDeclined) {
+    for (const auto& [board, mode] :
+         {std::pair{kClassic, "classic"}, {kSave, "save"}, {kHit, "hit"}, {kWheel, "wheel"}}) {
+        SCOPED_TRACE(mode);
+        play(board, std::string(mode) + ", shots 3");
+        runOutOfShots();
+        EXPECT_FALSE(layer().isPlaying());
+        layer().cancle_rebirth({});
+        waitForDialog<WyxGameOver>();
+    }
+}
+
+TEST_F(LevelEndTest, AContinueBringsThreeBallsThatAllFlyHoweverSoonTheyAreFired) {
+    play(kClassic, "shots 3");
+    runOutOfShots();
+    layer().add_five_ball_and_lava();
+    driver.find<GameRebirth>()->removeFromParent();
+    for (const float angle : {-30.0f, 30.0f, 15.0f}) {
+        fireAndLand(angle);
+    }
+    driver.settle();
+    waitForDialog<GameRebirth>();
+}
+
+TEST_F(LevelEndTest, ExtraBallsThatArriveAfterTheBonusShotsAreFiredToo) {
+    play("X X X X R R X X X X G\n . . . . . +", "goal 2, shots 3");
+    driver.shootInto(Red, 4, 1);
+    EXPECT_TRUE(layer().queue().empty());
+    waitForDialog<WyxGameWin>();
+}
+
+TEST_F(LevelEndTest, AnItemBallLoadedWhenTheGoalIsReachedIsNotCharged) {
+    unlockItems(1);
+    play("X X X X X ! X X X X G", "goal 5, shots 5");
+    fireAndLand(0);
+    layer().Item_Buy_effect(ItemTag::Fire);
+    ASSERT_EQ(layer().queue().front()->m_type, Fire);
+    waitForDialog<WyxGameWin>();
+    EXPECT_EQ(playerData().getItemNumByTag(ItemTag::Fire), 1);
+}
+
+TEST_F(LevelEndTest, AFingerThatIsDownWhenTheOnlineRewardOpensDoesNotFire) {
+    play(kClassic);
+    playerData().SetRewardItem(kFirstOnlineReward);
+    playerData().setItemTime(0.5f);
+    driver.press(driver.aimPoint(0));
+    waitForDialog<onlineLayer>();
+    driver.release(driver.aimPoint(0));
+    EXPECT_EQ(shotsShown(), 20);
+}
+
+} // namespace
+} // namespace hexpot

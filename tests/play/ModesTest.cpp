@@ -1,0 +1,106 @@
+#include "play/PlayTest.h"
+
+namespace hexpot {
+namespace {
+
+constexpr const char* kTwoBosses = R"(
+    X X X X X X X X X X G
+     . F F . . . . . . X
+    . F F F . . . . . . X
+     . F F . . . . B Y X
+    . . . . . . . O F F .
+     . . . . . . R F F F
+    . . . . . . . . F F .)";
+
+class BossTest : public PlayTest {
+protected:
+    BossTest() {
+        unlockItems(2);
+        play(kTwoBosses, "hit");
+        driver.waitForPlay();
+    }
+
+    BallType bossColour() const { return driver.cell(8, 6)->m_boss_colour.value(); }
+};
+
+TEST_F(BossTest, TheWrongColourChangesTheBossAndTheRightOneDropsItsRingOnce) {
+    EXPECT_FALSE(driver.cell(1, 3)->m_boss_colour) << "the lower boss wakes first";
+    const BallType first = bossColour();
+    driver.shootInto(first == Violet ? Green : Violet, 8, 7);
+    EXPECT_NE(bossColour(), first);
+    EXPECT_EQ(heard(SoundTag::BossLaugh), 1);
+
+    driver.loadLauncher(bossColour());
+    fireAndLand(driver.angleInto(7, 6));
+    driver.step(3);
+    // Four cells of the picture and the two balls; the anchor stays.
+    EXPECT_EQ(layer().fallingBalls().size(), 6U);
+    EXPECT_EQ(cellsOf(Anchor), 1);
+    driver.settle();
+    EXPECT_EQ(layer().goalProgress(), 1);
+    driver.waitForPlay();
+    EXPECT_TRUE(driver.cell(1, 3)->m_boss_colour);
+}
+
+TEST_F(BossTest, AWaitingBossIsProofAgainstFireAndRowClears) {
+    for (const ItemTag item : {ItemTag::Fire, ItemTag::Magic, ItemTag::Fire}) {
+        tapItem(item);
+        driver.shoot(-19);
+        EXPECT_EQ(cellsOf(Boss), 14);
+    }
+    for (const Bubble* cell : layer().board().select([](const Bubble& any) { return any.m_type == Boss; })) {
+        EXPECT_EQ(cell->m_life, 1);
+    }
+}
+
+TEST_F(BossTest, ARainbowDefeatsTheBossButLeavesItsRing) {
+    driver.shootInto(Rainbow, 8, 7);
+    EXPECT_EQ(cellsOf(Boss), 7);
+    EXPECT_NE(driver.cell(8, 3), nullptr);
+}
+
+using SaveTest = PlayTest;
+
+TEST_F(SaveTest, ACageThatHungFromAFreedCageIsFreedByTheSameShot) {
+    play(R"(
+        X X X X X X X X X X G
+         . . * A . . . . . .
+        . . . A A . . . . . .
+         . . . . B . . . . .
+        . . . . . A . . . . .)",
+         "save");
+    driver.loadLauncher(Violet);
+    fireAndLand(driver.angleAt(2, 1));
+    EXPECT_EQ(layer().goalProgress(), 2);
+    driver.settle();
+}
+
+using WheelTest = PlayTest;
+
+TEST_F(WheelTest, AShotTurnsTheWheelTheWayItPushes) {
+    for (const auto& [column, sign] : {std::pair{-3, 1.0f}, {3, -1.0f}}) {
+        play("B G R O Y G B", "wheel");
+        const Vec2 way = driver.cell(column, 0)->screenPosition() - layer().launcherPoint();
+        shootBlank(90 - way.angle() / kRadiansPerDegree);
+        EXPECT_NEAR(layer().boardNode()->rotation(), sign * 19.6f, 0.5);
+        EXPECT_EQ(cellCount(), 8);
+    }
+}
+
+TEST_F(WheelTest, WhatHungFromACellThatTheWallTookFalls) {
+    play(R"(
+        . . . . . . . . . . .
+         . . . . . . . . Y B
+        . . . . O G R Y B . G
+         . . . . . . . . . R
+        . . . . . . . . B B .)",
+         "wheel");
+    ASSERT_EQ(cellCount(), 11);
+    shootBlank(0);
+    EXPECT_EQ(driver.cell(6, 0), nullptr);
+    EXPECT_EQ(driver.cell(4, 2), nullptr);
+    EXPECT_GT(layer().score(), 0);
+}
+
+} // namespace
+} // namespace hexpot

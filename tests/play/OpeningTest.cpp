@@ -1,0 +1,93 @@
+#include "play/PlayTest.h"
+#include "screens/play_ui/NBGuideLayer.h"
+
+namespace hexpot {
+namespace {
+
+using OpeningTest = PlayTest;
+
+std::string rowsOf(char cell, int rows) {
+    std::string board;
+    for (int row = 0; row < rows; ++row) {
+        board += std::string(row % 2, ' ');
+        for (int column = row % 2; column < 11; ++column) {
+            board += {cell, ' '};
+        }
+        board += '\n';
+    }
+    return board;
+}
+
+TEST_F(OpeningTest, AnUnplayableLevelIsRefusedAndTheScreenStays) {
+    const Scene* before = driver.scene();
+    playerData().Readm_propslist(driver.writeLevel("level 20: shots 2\nR G B"));
+    SceneFlow::showLevel({.level = 20});
+    driver.step(2);
+    EXPECT_EQ(driver.scene(), before);
+    EXPECT_THAT(driver.takeBadContent(), testing::ElementsAre(testing::HasSubstr("Level_020")));
+}
+
+TEST_F(OpeningTest, TheBoostersAddFiveBallsMakeEveryTenthLavaAndEnchantOneCell) {
+    play(rowsOf('R', 8), "shots 12", {.addTen = true, .lava = true, .sprite = true});
+    ASSERT_EQ(shotsShown(), 17);
+    for (std::size_t index = 0; index < layer().queue().size(); ++index) {
+        EXPECT_EQ(layer().queue()[index]->m_type == Lava, index % 10 == 0) << index;
+    }
+    const Bubbles gifts =
+        layer().board().select([](const Bubble& cell) { return rowOf(cell) >= 0 && cell.m_type != Red; });
+    ASSERT_EQ(gifts.size(), 1U);
+    EXPECT_GE(rowOf(*gifts.front()), 3);
+    EXPECT_THAT(gifts.front()->m_type, testing::AnyOf(AddThree, Bomb, Lightning));
+}
+
+TEST_F(OpeningTest, TheFireRainStrikesOnceForEvery21Rows) {
+    for (const auto& [rows, strikes] : {std::pair{3, 1}, {20, 1}, {30, 2}, {52, 3}}) {
+        driver.forgetSounds();
+        driver.startLevel("level 20\n" + rowsOf('R', rows), {.potion = PotionNumber::Yellow});
+        driver.settle();
+        EXPECT_EQ(heard(SoundTag::MeteorImpact), strikes) << rows;
+        EXPECT_GE(layer().score(), strikes * 2 * 5);
+    }
+}
+
+TEST_F(OpeningTest, TheFireRainGivesUpWhereThereIsNothingToStrike) {
+    play(rowsOf('X', 60), "", {.potion = PotionNumber::Yellow, .addTen = true});
+    EXPECT_EQ(layer().score(), 0);
+    EXPECT_EQ(shotsShown(), 25);
+}
+
+TEST_F(OpeningTest, AFirstVisitShowsTheLevelsTipAndHandsOverItsUnlock) {
+    struct Visit {
+        int level;
+        bool tip;
+        bool tipAgain;
+        std::optional<BallType> loaded{};
+        bool (BubbleDataMgr::*unlocked)() const = nullptr;
+    };
+    for (const Visit& visit : std::vector<Visit>{{1, true, false, Red},
+                                                 {2, true, false, Rainbow, &BubbleDataMgr::isWinLockRain},
+                                                 {4, true, true},
+                                                 {5, true, false, Fire, &BubbleDataMgr::isWinLockFire},
+                                                 {8, true, false, Magic, &BubbleDataMgr::isWinLockMagic},
+                                                 {10, false, false, {}, &BubbleDataMgr::isLockAdd},
+                                                 {11, true, true},
+                                                 {15, false, false, Lava, &BubbleDataMgr::isLockLava},
+                                                 {21, true, true},
+                                                 {25, false, false, {}, &BubbleDataMgr::isLockSprite}}) {
+        SCOPED_TRACE(visit.level);
+        const auto showsTip = [&] {
+            driver.enterLevel({.level = visit.level});
+            driver.waitFor(
+                "play", [this] { return layer().isPlaying(); }, 30);
+            return driver.find<NBGuideLayer>() != nullptr;
+        };
+        EXPECT_EQ(showsTip(), visit.tip);
+        EXPECT_EQ(layer().queue().front()->m_type, visit.loaded.value_or(layer().queue().front()->m_type));
+        EXPECT_TRUE(!visit.unlocked || (playerData().*visit.unlocked)());
+        EXPECT_EQ(showsTip(), visit.tipAgain);
+        EXPECT_TRUE(isColour(layer().queue().front()->m_type));
+    }
+}
+
+} // namespace
+} // namespace hexpot

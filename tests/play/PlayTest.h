@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "board/Items.h"
+#include "screens/play_ui/GameBottomPanel.h"
+#include "services/Sounds.h"
+#include "support/LevelTest.h"
+
+namespace hexpot {
+
+/// Plays small boards as level 20, which has no tip and keeps its colours where the picture puts them.
+class PlayTest : public LevelTest {
+protected:
+    using enum BallType;
+
+    void play(const std::string& board, const std::string& rules = "", LevelStart choices = {}) {
+        driver.startLevel("level 20: colours 5 " + rules + "\n" + board, choices);
+        driver.settle();
+        driver.forgetSounds();
+    }
+
+    WyxGameScene& layer() const { return driver.layer(); }
+    int heard(SoundTag sound) const { return driver.timesPlayed(soundFile(sound)); }
+    int shotsShown() const { return std::stoi(driver.widget<Label>("AtlasLabel_ball_number")->text()); }
+
+    int cellsOf(BallType type) const {
+        return static_cast<int>(layer().board().select([type](const Bubble& c) { return c.m_type == type; }).size());
+    }
+    /// Without the ceiling.
+    int cellCount() const { return static_cast<int>(layer().board().size()) - cellsOf(CeilingAnchor); }
+
+    /// Fires and returns in the frame in which the flight ends.
+    void fireAndLand(float angle) {
+        driver.fire(angle);
+        const RefPtr<Bubble> ball = layer().queue().front();
+        driver.waitFor("the flight to end", [&] { return !contains(layer().queue(), ball); });
+    }
+
+    /// Shoots into a place, and returns the points scored before anything could reach a bat or a pot.
+    int pointsFor(BallType type, int column, int row) {
+        const int before = layer().score();
+        driver.loadLauncher(type);
+        fireAndLand(driver.angleInto(column, row));
+        driver.step(3);
+        const int points = layer().score() - before;
+        driver.settle();
+        return points;
+    }
+
+    /// A shot that scores nothing, as long as the board has no violet.
+    void shootBlank(float angle) {
+        driver.loadLauncher(Violet);
+        driver.shoot(angle);
+    }
+
+    static void unlockItems(int stock) {
+        playerData().setWinLockRain(true);
+        playerData().setWinLockFire(true);
+        playerData().setWinLockMagic(true);
+        for (const ItemTag item : kItemTags) {
+            playerData().setItemNumByTag(item, stock);
+        }
+    }
+    void tapItem(ItemTag item) { driver.tap(driver.find<GameBottomPanel>()->button(item)); }
+
+    template <class Dialog>
+    void waitForDialog() {
+        driver.waitFor(
+            "the dialog", [this] { return driver.find<Dialog>() != nullptr; }, 30);
+    }
+};
+
+} // namespace hexpot
