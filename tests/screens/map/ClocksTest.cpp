@@ -125,5 +125,11 @@ TEST_F(DailyCycleTest, AnUntakenRewardIsOfferedAgainAndTheWeekStartsOverAfterThe
     EXPECT_FALSE(playerData().getDailyRewardFlag(kLoginDays));
 }
 
+TEST_F(DailyCycleTest, TheTitleRunsTheCheckWhileItLoadsAndKeepsNoMap) {
+    driver.restart(StartAt::Title);
+    EXPECT_NE(playerData().getDailyRewardTime(), 0);
+    EXPECT_EQ(count<SelectLevel>(), 0U);
+}
+
 } // namespace
 } // namespace hexpot

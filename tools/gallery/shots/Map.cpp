@@ -38,8 +38,9 @@ void showGatePopup(GameDriver& game) {
 }
 
 void showClosedGate(GameDriver& game) {
-    playerData().setLife(6);
-    playerData().setLastTime(BubbleDataMgr::getCurrentTime() - 200);
+    // Some come back during the wait at the gate.
+    playerData().setLife(0);
+    playerData().setLastTime(BubbleDataMgr::getCurrentTime());
     playerData().SetRewardItem(kFirstOnlineReward);
     playerData().setItemTime(260);
     showGatePopup(game);
