@@ -22,11 +22,24 @@ struct Page {
     std::function<void(LevelDriver&, const std::string& path)> draw;
 };
 
+void saveMoments(LevelDriver& game, const std::vector<float>& moments, const fs::path& path) {
+    float now = 0;
+    for (int number = 1; const float moment : moments) {
+        game.wait(moment - now);
+        now = moment;
+        game.savePng(path.parent_path() / (path.stem().string() + "-" + std::to_string(number++) + ".png"));
+    }
+}
+
 void addShots(std::vector<Page>& pages) {
     for (const Shot& shot : Shots::all()) {
         pages.push_back({shot.name, shot.start, [&shot](LevelDriver& game, const std::string& path) {
                              shot.arrange(game);
-                             game.savePng(path);
+                             if (shot.moments.empty()) {
+                                 game.savePng(path);
+                             } else {
+                                 saveMoments(game, shot.moments, path);
+                             }
                          }});
     }
 }
@@ -61,7 +74,7 @@ bool makePage(const Page& page, const fs::path& folder) {
         page.draw(game, path);
         const std::vector<std::string> badContent = game.takeBadContent();
         faults.insert(badContent.begin(), badContent.end());
-        std::cout << path.string() << '\n';
+        std::cout << page.name << '\n';
     } catch (const DriverError& error) {
         faults.insert(error.what());
     }

@@ -16,7 +16,14 @@ struct Shot {
     /// Takes a freshly launched game to the moment that is to be pictured.
     std::function<void(LevelDriver&)> arrange;
     StartAt start = StartAt::EmptyScene;
+    /// For something that moves: a picture is taken this many seconds after that moment, for each entry, and its
+    /// file is numbered from 1.
+    std::vector<float> moments{};
 };
+
+inline Shot film(std::string name, std::function<void(LevelDriver&)> arrange, std::vector<float> moments) {
+    return {.name = std::move(name), .arrange = std::move(arrange), .moments = std::move(moments)};
+}
 
 /// A topic's source file adds its shots to the gallery by defining a constant of this type.
 class Shots {
