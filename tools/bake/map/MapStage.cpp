@@ -51,7 +51,7 @@ Json bakeMap(Context& context, PictureSet& pictures) {
     const map::Road road(world);
     const std::vector<map::Stop> stops = map::placeStops(world, road);
 
-    Element painting = parseSvg(map::paintWorld(world, road, map::arrangeProps(world, road, stops)), path);
+    Element painting = parseSvg(map::paintWorld(world, road, stops, map::arrangeProps(world, road, stops)), path);
     for (const fs::path& parts : context.sources("map", ".svg")) {
         std::ranges::move(parseSvg(readFile(parts), parts).children, std::back_inserter(painting.children));
     }

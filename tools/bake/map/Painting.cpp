@@ -24,8 +24,9 @@ std::string useOf(const Prop& prop) {
            (prop.colour.empty() ? "" : attribute("color", prop.colour)) + "/>";
 }
 
-/// The grounds from back to front, the roads over them, then the props.
-std::string paintArea(const Area& area, const World& world, const std::vector<Prop>& props) {
+/// The grounds from back to front, the roads over them with a socket for each button, then the props.
+std::string paintArea(const Area& area, const World& world, const std::vector<Stop>& stops,
+                      const std::vector<Prop>& props) {
     const Area reach{area.left - kOverhang, area.bottom - kOverhang, area.right + kOverhang, area.top + kOverhang};
     std::string grounds;
     std::string roads;
@@ -40,6 +41,12 @@ std::string paintArea(const Area& area, const World& world, const std::vector<Pr
         }
     }
     std::string markup = grounds + roads;
+    for (const Stop& stop : stops) {
+        if (!stop.isGate && reach.contains(Area::standing(stop.at, {}))) {
+            markup += "<use" + attribute("href", '#' + world.regionAt(stop.at.y).name + "-socket") +
+                      attribute("x", numberText(stop.at.x)) + attribute("y", numberText(-stop.at.y)) + "/>";
+        }
+    }
     for (const Prop& prop : props) {
         if (reach.overlaps(prop.area())) {
             markup += useOf(prop);
@@ -55,7 +62,8 @@ Area stripArea(const World& world, int strip) {
     return {0, cut(strip), kViewWidth, std::min(cut(strip + 1) + kStripOverlap, world.height)};
 }
 
-std::string paintWorld(const World& world, const Road& road, const std::vector<Prop>& props) {
+std::string paintWorld(const World& world, const Road& road, const std::vector<Stop>& stops,
+                       const std::vector<Prop>& props) {
     std::string svg = "<svg>";
     for (const Region& region : world.regions) {
         svg += "<path" + attribute("id", region.name + "-line") + attribute("d", road.pathThrough(region)) + "/>";
@@ -66,7 +74,7 @@ std::string paintWorld(const World& world, const Road& road, const std::vector<P
                attribute("data-sheet", "Map/map" + std::to_string(strip / kStripsPerSheet + 1) + ".jpg") +
                attribute("viewBox", "0 " + numberText(-area.top) + ' ' + numberText(kViewWidth) + ' ' +
                                         numberText(area.top - area.bottom)) +
-               '>' + paintArea(area, world, props) + "</symbol>";
+               '>' + paintArea(area, world, stops, props) + "</symbol>";
     }
     return svg + "</svg>";
 }
