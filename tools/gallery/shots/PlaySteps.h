@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Shot.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/ArmatureData.h"
 
 // What the pictures of play have in common.
 namespace hexpot {
@@ -23,7 +25,7 @@ inline void fireAndLand(LevelDriver& game, BallType type, float angle) {
 
 inline void waitForArmature(LevelDriver& game, const std::string& name) {
     constexpr float kLongestWait = 60;
-    const auto isWanted = [&name](const Armature* armature) { return armature->armatureName() == name; };
+    const auto isWanted = [&name](const Armature* armature) { return armature->data().name == name; };
     game.waitFor(
         name, [&] { return std::ranges::any_of(game.findAll<Armature>(), isWanted); }, kLongestWait);
 }
