@@ -11,16 +11,11 @@
 #include "screens/play_ui/WyxGameWin.h"
 #include "screens/play_ui/WyxPauseLayer.h"
 #include "screens/shop/GetPropItem.h"
+#include "screens/shop/Gifts.h"
 #include "screens/shop/onlineLayer.h"
 #include "services/ZOrder.h"
 
 namespace hexpot {
-namespace {
-
-/// Seconds, by when the reward's first popup has gone.
-constexpr float kSecondRewardWait = 2.1f;
-
-} // namespace
 
 void WyxGameScene::addSettingsPanel() {
     m_settings = QvGameSet::create();
@@ -60,7 +55,7 @@ void WyxGameScene::openOnlineReward() {
 }
 
 void WyxGameScene::online_geprops() {
-    run(sequence(delay(kSecondRewardWait),
+    run(sequence(delay(kGiftInterval),
                  call([this] { openDialog(GetPropItem::CreateProps(RewardPopupKind::Sprite, 1), PlayZ::kReward); })));
 }
 

@@ -11,6 +11,7 @@
 #include "screens/shop/BuyJinbi.h"
 #include "screens/shop/DailyLoginReward.h"
 #include "screens/shop/GetPropItem.h"
+#include "screens/shop/Gifts.h"
 #include "screens/shop/MagicExplain.h"
 #include "screens/shop/MagicLock.h"
 #include "screens/shop/MagicSchool.h"
@@ -19,12 +20,6 @@
 #include "services/ZOrder.h"
 
 namespace hexpot {
-namespace {
-
-/// Time for the first popup of the last online reward to come and go.
-constexpr float kSecondRewardDelay = 2.1f;
-
-} // namespace
 
 void openOutOfLivesDialog(Node* map) {
     map->addChild(PowerLayer::CreatePower(), MapZ::kDialog);
@@ -35,7 +30,6 @@ void openRecipeDialog(Node* map, Potion potion) {
 }
 
 void SelectLevel::Show_StartLevelByLevel(int level) {
-    // The workshop asks as it closes, which it also does when the whole map is leaving.
     if (!isRunning() || openDialog<StartDialog>() || level < kFirstLevel || level > m_shownMapLevel ||
         (level == m_unlockedLevel && closedGateBefore(level))) {
         return;
@@ -62,7 +56,7 @@ void SelectLevel::showWindowBuyGold() {
 }
 
 void SelectLevel::online_geprops() {
-    run(sequence(delay(kSecondRewardDelay),
+    run(sequence(delay(kGiftInterval),
                  call([this] { addChild(GetPropItem::CreateProps(RewardPopupKind::Sprite, 1), MapZ::kReward); })));
 }
 

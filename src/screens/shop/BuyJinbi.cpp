@@ -38,7 +38,9 @@ BuyJinbi::BuyJinbi(bool undimmed)
     background()->addChild(m_goldLabel);
 
     addCloseButton(place(kClosePlace), [this] { removeFromParent(); });
-    bindButton(addVideoButton(place(kVideoPlace)), [] { AdAdapter::showAwardVideo(VideoType::Gold); });
+    if (Button* video = addVideoButton(place(kVideoPlace)); video->isEnabled()) {
+        bindPulsingButton(video, [] { AdAdapter::showAwardVideo(VideoType::Gold); });
+    }
     schedule(kCounterTick, [this](float) { updateGold(); });
 }
 

@@ -25,7 +25,7 @@ struct CardKind {
     float claimSeconds;
 };
 
-constexpr CardKind kSmallCard{"gray_reward_bg1.png", "UI_Layout/UI/show_curr_day.png", {95, 150}, 2.1f};
+constexpr CardKind kSmallCard{"gray_reward_bg1.png", "UI_Layout/UI/show_curr_day.png", {95, 150}, kGiftInterval};
 constexpr CardKind kWideCard{"gray_reward_bg2.png", "UI_Layout/UI/seven_light.png", {255, 125}, 6.2f};
 
 struct CardGift {

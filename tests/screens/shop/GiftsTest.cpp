@@ -1,7 +1,7 @@
-#include "ShopTest.h"
 #include "screens/shop/DailyLoginReward.h"
 #include "screens/shop/GetPropItem.h"
 #include "screens/shop/onlineLayer.h"
+#include "support/ScreenTest.h"
 
 namespace hexpot {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 using testing::HasSubstr;
 using Names = std::vector<std::string>;
 
-class GiftsTest : public ShopTest {
+class GiftsTest : public ScreenTest {
 protected:
     /// The stocks, under the names that end their popups' pictures.
     static std::map<std::string, int> stocks() {
@@ -43,13 +43,13 @@ protected:
             SCOPED_TRACE(reward);
             playerData().setItemTime(0.5f);
             driver.waitFor("the reward", [&] { return count<onlineLayer>() > 0; });
-            driver.wait(kMoment);
+            driver.wait(kTicks);
             expectClaim("Button_get_reward" + std::to_string(reward), gifts);
             EXPECT_EQ(playerData().GetRewardItem(), ++reward);
             EXPECT_NEAR(playerData().getItemTime(), nextWait, 5);
         }
         playerData().setItemTime(0);
-        driver.wait(kMoment);
+        driver.wait(kTicks);
         EXPECT_EQ(count<onlineLayer>(), 0U);
     }
 };
@@ -80,7 +80,7 @@ TEST_F(GiftsTest, SevenLoginDaysPayOnceEachAndThenStartOver) {
 TEST_F(GiftsTest, LeavingTheMapInTheMiddleOfTheSeventhDaysPopupsLosesNothing) {
     SelectLevel* map = visitMap(driver);
     map->addChild(DailyLoginReward::createReward(kLoginDays));
-    driver.wait(kMoment);
+    driver.wait(kTicks);
     tap("Button_sign_confirm");
     driver.pressBack();
     driver.wait(7);

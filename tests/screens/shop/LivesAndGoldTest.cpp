@@ -1,11 +1,12 @@
-#include "ShopTest.h"
 #include "screens/map/StartDialog.h"
+#include "screens/shop/BuyJinbi.h"
 #include "screens/shop/PowerLayer.h"
+#include "support/ScreenTest.h"
 
 namespace hexpot {
 namespace {
 
-class LivesAndGoldTest : public ShopTest {
+class LivesAndGoldTest : public ScreenTest {
 protected:
     SelectLevel* visitMapWithLives(int lives) {
         playerData().setLife(lives);
@@ -19,7 +20,7 @@ protected:
         tap("Button_video");
         ASSERT_EQ(driver.host().videos, before + 1);
         driver.closeVideo();
-        driver.wait(kMoment);
+        driver.wait(kTicks);
     }
 };
 

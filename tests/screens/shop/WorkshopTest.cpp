@@ -1,9 +1,10 @@
-#include "ShopTest.h"
 #include "screens/map/LockLevel.h"
 #include "screens/play_ui/WyxGameWin.h"
+#include "screens/shop/BuyJinbi.h"
 #include "screens/shop/MagicExplain.h"
 #include "screens/shop/MagicLock.h"
 #include "screens/shop/MagicSchool.h"
+#include "support/ScreenTest.h"
 
 namespace hexpot {
 namespace {
@@ -12,7 +13,7 @@ using testing::HasSubstr;
 
 constexpr int kLevel = 36;
 
-class WorkshopTest : public ShopTest {
+class WorkshopTest : public ScreenTest {
 protected:
     WorkshopTest() { playerData().setMagic1(0); }
 
@@ -73,10 +74,10 @@ TEST_P(RecipeTest, TakesExactlyItsBubblesAndItsTime) {
 
     const std::chrono::seconds start{playerData().getStartMagic()};
     Clock::get().set(start + recipe.time / 2);
-    driver.wait(kMoment);
+    driver.wait(kTicks);
     EXPECT_FLOAT_EQ(driver.widget<LoadingBar>("ProgressBar")->percent(), 50);
     Clock::get().set(start + recipe.time - 1s);
-    driver.wait(kMoment);
+    driver.wait(kTicks);
     EXPECT_EQ(text("magicTimeFnt"), "00:00:01");
     EXPECT_EQ(potionsInStock(recipe.potion), 0);
 
@@ -92,7 +93,7 @@ TEST_P(RecipeTest, FinishingCostsExactlyItsPriceInEitherDialog) {
         SCOPED_TRACE(fromRecipe);
         brew(recipe.potion);
         playerData().setGold(recipe.price - 1);
-        driver.wait(kMoment);
+        driver.wait(kTicks);
         EXPECT_THAT(picture("Image_33"), HasSubstr("jiage_" + std::to_string(recipe.price / 1000)));
         if (fromRecipe) {
             tap(recipe.icon);
@@ -105,7 +106,7 @@ TEST_P(RecipeTest, FinishingCostsExactlyItsPriceInEitherDialog) {
 
         tap("Button_close");
         playerData().setGold(recipe.price);
-        driver.wait(kMoment);
+        driver.wait(kTicks);
         EXPECT_THAT(picture("Image_33"), HasSubstr(std::to_string(recipe.price)));
         tap(finish);
         EXPECT_EQ(playerData().getGold(), 0);
@@ -138,14 +139,14 @@ TEST_F(WorkshopTest, ABrewThatHasJustEndedCostsNothingAndPaysOnce) {
     openWorkshop();
     for (const bool fromRecipe : {false, true}) {
         brew(Potion::Red);
-        driver.wait(kMoment);
+        driver.wait(kTicks);
         if (fromRecipe) {
             tap("ico_bg1");
         }
         endBrewUnnoticed();
         tapAtOnce(fromRecipe ? "red_button_5" : "Fast_win");
         tapAtOnce(fromRecipe ? "red_button_5" : "Fast_win");
-        driver.wait(kMoment);
+        driver.wait(kTicks);
         EXPECT_EQ(playerData().getGold(), 9000);
         EXPECT_EQ(potionsInStock(Potion::Red), 1);
         consumePotion(Potion::Red);
@@ -221,7 +222,7 @@ TEST_F(WorkshopTest, NoTouchPassesThroughARecipeEvenWhileItPopsIn) {
     openWorkshop();
     driver.tap("ico_bg1");
     tapAtOnce("blue_button");
-    driver.wait(kMoment);
+    driver.wait(kTicks);
     tapAtOnce("ico_bg3");
     EXPECT_FALSE(runningBrew());
     EXPECT_EQ(count<MagicExplain>(), 1U);
@@ -245,7 +246,7 @@ TEST_F(WorkshopTest, BubblesFromALevelBecomeOnePotionAcrossARestartAndGoIntoTheN
     SelectLevel* map = visitMap(driver);
     openLevel(driver, kLevel);
     map->addChild(MagicSchool::create());
-    driver.wait(kMoment);
+    driver.wait(kTicks);
     tap("ico_bg1");
     EXPECT_THAT(text("BitmapLabel_timeless"), HasSubstr("00:00:5"));
     skip(1min);

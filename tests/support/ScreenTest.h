@@ -3,28 +3,27 @@
 #include "driver/game/MapSteps.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Picture.h"
-#include "screens/shop/BuyJinbi.h"
 #include "support/LevelTest.h"
 
 namespace hexpot {
 
 using namespace std::chrono_literals;
 
-/// A test of the economy's dialogs, over the real map or a real level.
-class ShopTest : public LevelTest {
+/// A test of the map and of the dialogs that open over it or over a level.
+class ScreenTest : public LevelTest {
 protected:
     /// Long enough for a dialog to pop in, and for every screen's tick to come round.
-    static constexpr float kMoment = 0.45f;
+    static constexpr float kTicks = 0.45f;
 
     void tap(std::string_view widget) {
         driver.tap(widget);
-        driver.wait(kMoment);
+        driver.wait(kTicks);
     }
 
     /// Moves the wall clock on while the game takes only a moment.
     void skip(std::chrono::seconds time) {
         Clock::get().advance(time);
-        driver.wait(kMoment);
+        driver.wait(kTicks);
     }
 
     std::string text(std::string_view label) const { return driver.widget<Label>(label)->text(); }
