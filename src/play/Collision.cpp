@@ -62,9 +62,12 @@ Vec2 WyxGameScene::Straighten_pos(const Bubble& hit, Vec2 point, Vec2 velocity) 
 }
 
 void WyxGameScene::Check_blow() {
-    if (!m_ball_flying) {
-        return;
+    if (m_ball_flying) {
+        check_impact();
     }
+}
+
+void WyxGameScene::check_impact() {
     if (m_shot_ball->m_life <= 0) {
         Shoot_ball_death();
     } else if (m_shot_type == BallType::Fire) {

@@ -36,7 +36,7 @@ bool runsOut(float& timer, float dt, float limit) {
 
 void WyxGameScene::update(float dt) {
     warmUpPools();
-    m_dark_overlay->setVisible(m_dark_count > 0);
+    updateAllBlack();
     m_land_time += dt;
     playerData().setFreeTime(playerData().getFreeTime() + dt);
     Countdown(dt);
@@ -64,9 +64,7 @@ void WyxGameScene::updatePlay(float dt) {
     Check_is_overGame();
     Check_Flying_bianfu();
     Check_m_erasr_vt();
-    if (m_wall_check_on) {
-        Check_blowWalls();
-    }
+    Check_blowtWall();
     Check_blow();
     Check_After_fireshoot();
 }

@@ -33,6 +33,10 @@ constexpr std::array<Tip, 7> kTips{{
     {21, LeadType::Boss, true},
 }};
 
+void playBGM() {
+    MusicManager::GetInstance()->playMusicByID(MusicId::InLevel);
+}
+
 } // namespace
 
 void WyxGameScene::startOpening() {
@@ -52,7 +56,7 @@ void WyxGameScene::Check_poplayer_end() {
 }
 
 void WyxGameScene::Check_has_leader() {
-    MusicManager::GetInstance()->playMusicByID(MusicId::InLevel);
+    playBGM();
     if (!presentUnlock()) {
         ReadyGo_game();
     }

@@ -17,6 +17,9 @@ constexpr int kRedBanner = 0;
 constexpr int kDemoSwaps = 3;
 /// Steps in which the demonstrated guide crosses the screen.
 constexpr int kSweepSteps = 30;
+// The meteor's movements.
+constexpr int kMeteorFalls = 0;
+constexpr int kMeteorBursts = 1;
 constexpr float kMeteorFallTime = 0.5f;
 
 Armature* addMeteor(Node* board, int movement, Vec2 position) {
@@ -87,14 +90,18 @@ void WyxGameScene::use_FireRain() {
 
 void WyxGameScene::use_firerainAction(const Bubble& target) {
     playSound(SoundTag::MeteorFalls);
-    Armature* meteor = addMeteor(m_bubble_parent, 0, target.position() + Vec2{360, 360});
+    Armature* meteor = addMeteor(m_bubble_parent, kMeteorFalls, target.position() + Vec2{360, 360});
     meteor->setRotation(-30);
     meteor->run(sequence(moveTo(kMeteorFallTime, target.position()), detach()));
 }
 
-void WyxGameScene::use_firerain(Bubble* target) {
+void WyxGameScene::use_firerainAction_bomb(const Bubble& target) {
     playSound(SoundTag::MeteorImpact);
-    removeAtNextEvent(addMeteor(m_bubble_parent, 1, target->position()));
+    removeAtNextEvent(addMeteor(m_bubble_parent, kMeteorBursts, target.position()));
+}
+
+void WyxGameScene::use_firerain(Bubble* target) {
+    use_firerainAction_bomb(*target);
     if (m_board.holds(target) && destroyCell(target)) {
         pop_round(*target);
     }

@@ -142,13 +142,16 @@ private:
 
     void startOpening();
     void Check_poplayer_end();
+    /// After the cutscene: the music, and the unlock if the level has one.
     void Check_has_leader();
     void ReadyGo_game();
+    /// Brings the queue into the launcher.
     void Cohesion_ball();
     void End_Cohesion_ball();
     void End_all_other_item();
     void startGameBefore();
     void StartGame();
+    /// Opens the level's tip.
     void FBguide();
 
     /// The level shows a tip when play starts.
@@ -177,6 +180,7 @@ private:
     bool use_Sparksrain();
     void use_FireRain();
     void use_firerainAction(const Bubble& target);
+    void use_firerainAction_bomb(const Bubble& target);
     void use_firerain(Bubble* target);
     void End_use_firerain();
     void MagicBomb_action(Node* parent, float scale, Vec2 position);
@@ -209,6 +213,7 @@ private:
     void Countdown(float dt);
     void Item_shake_rand(float dt);
     void Tishi_change_ball_effect(float dt);
+    void updateAllBlack() { m_dark_overlay->setVisible(m_dark_count > 0); }
     void LightIngAll_black() { ++m_dark_count; }
     void LightIngAll_black_off() { --m_dark_count; }
 
@@ -276,6 +281,7 @@ private:
     void moveQueueToSlots();
     void advanceQueue();
     void show_ball();
+    /// The swap.
     void ball_change();
     void ball_change(TouchEventType event);
     /// The player's shot.
@@ -310,6 +316,7 @@ private:
     bool check_noMoneyUseItem() const;
     void payForLoadedItem();
     void Stop_item_action();
+    /// Suggests an item, once, when the queue runs low.
     void lead_item();
 
     bool m_item_loaded = false;
@@ -321,6 +328,7 @@ private:
 
     void add_ball(int count, Vec2 from);
     void flyExtraBall(Vec2 from);
+    /// An extra ball joins the queue.
     void updataBall();
     void add_ball_end();
 
@@ -336,15 +344,19 @@ private:
 
     Vec2 GetPosFromAngle(Vec2 offset) const;
     Vec2 GetPosFromBackAngle(Vec2 offset) const;
+    /// The cells that a shot can hit, in key order.
     const Bubbles& Check_Side_Vt();
     void Check_CanSee_bubble_vt();
     void Check_blow();
+    void check_impact();
     void Shoot_ball_death();
+    /// Lands the ball if it has reached a cell.
     void check_by_side();
     void land(Bubble* ball, Bubble* hit);
     void landMagicBall(Bubble* ball, const Bubble& hit);
     /// True when a bomb went off.
     bool check_ball_around(Bubble* ball);
+    /// Has a fire ball burn the cell that it has reached.
     void check_normal();
     void burn(Bubble* cell);
     static void nudge(Bubble* cell, Action motion);
@@ -365,6 +377,7 @@ private:
 
     void Check_After_fireshoot();
     void settleLandedBall(Bubble* ball);
+    /// The sea-horses in view change colour.
     void DiscolorType_change();
 
     RefPtr<Bubble> m_shot_ball;
@@ -397,13 +410,17 @@ private:
     void releaseCell(Bubble* cell);
     /// Takes cells off the board at once and leaves their fate to `dropBall`.
     void cutLoose(const Bubbles& cells);
+    /// A cell that has left the board falls, explodes, clears its row, opens its cage or waits for its bat.
     void dropBall(Bubble* cell);
     /// Puts a new or returning cell on the board.
     void joinBoard(Bubble* cell);
+    /// Erases the listed cells from the board.
     void Check_m_erasr_vt();
+    /// Cuts loose whatever no longer hangs from an anchor.
     void check_Drops();
     /// Settles the board: leaves no cell listed, cut off or waiting to be freed.
     void End_fireshoot_check();
+    /// Hands the lowest few of the cells that wait to fall to the drop zone.
     void Unite_Drop_ball();
     void startFalling(Bubble* cell);
 
@@ -414,7 +431,9 @@ private:
 
     // Scroll.cpp
 
+    /// Starts the scroll.
     void check_poplayer();
+    /// How long it would take.
     float check_poplayer_times() const;
     /// `slack` is how much deeper the board could hang; below 0 it has to rise.
     float scrollDuration(float slack) const;
@@ -458,9 +477,13 @@ private:
     // features/Scoring.cpp
 
     void addScore(int points);
+    /// Flies a star that has been won to the bar.
+    void startStart(Armature* star);
     void collect_star_end(Armature* star);
+    // The shot scored, or it broke the combo.
     void comb();
     void comb_false();
+    /// Shows the next hint once the last has gone.
     void limit_comb();
     void show_comb_by_tag(int tag);
 
@@ -477,6 +500,7 @@ private:
 
     // features/Frenzy.cpp
 
+    /// Starts or ends the frenzy.
     void pat_shake(bool on);
     void startFrenzy();
     void addFrenzySky();
@@ -513,6 +537,7 @@ private:
     // features/Goal.cpp
 
     int measureGoal() const;
+    /// Shows the progress towards the goal, and notices when it is reached.
     void check_tag();
     void reachGoal();
     void shoot_all_balls();
@@ -544,7 +569,11 @@ private:
     void Deley_Light_or_magic(int row, bool magic);
     void clearOneFloor(int row, bool magic);
     void dropOneFloor(int row);
+    void Lighting_action(int row);
+    void Magic_action(int row);
+    void LightingDie_action();
     void playOverRow(const std::string& armature, int movement, int z, int row);
+    /// Destroys the ring round a bomb or a meteor's target.
     void pop_round(const Bubble& centre);
     void scoreBlastedCell(const Bubble& cell, float wait);
 
@@ -588,6 +617,7 @@ private:
     void init_ghost();
     void ghost_rotary(float pushAngle, Vec2 hitPosition);
     void end_check_blowwall();
+    void Check_blowtWall();
     void Check_blowWalls();
     bool Check_hit_wall(Vec2 boardPoint) const;
     void keep_ghost_on();
@@ -600,6 +630,7 @@ private:
 
     // features/Gears.cpp
 
+    /// Breaks the gears that have lost a neighbour, and turns the rest if asked.
     void Mouse_rotary(bool turn);
     void breakLooseGears();
     void turnGears();
@@ -616,6 +647,7 @@ private:
     std::vector<Vec2> edgeSeeds() const;
     void resettleBats();
     void FlyingBatBall(const std::vector<Vec2>& targets);
+    void Bat_fly_sound();
     void BatBall_Fly(Bubble* cell, Vec2 destination);
     void FlyingBatBall_EndEffect(Bubble* cell);
     /// The cell's bat, if it has one, lets go of it and flies off.

@@ -75,7 +75,8 @@ TEST_F(LevelEndTest, EveryModeIsLostWhenTheShotsRunOutAndTheOfferIsDeclined) {
         play(board, std::string(mode) + ", shots 3");
         runOutOfShots();
         EXPECT_FALSE(layer().isPlaying());
-        layer().cancle_rebirth({});
+        driver.wait(1);
+        driver.tap("Button_close");
         waitForDialog<WyxGameOver>();
     }
 }
@@ -83,8 +84,9 @@ TEST_F(LevelEndTest, EveryModeIsLostWhenTheShotsRunOutAndTheOfferIsDeclined) {
 TEST_F(LevelEndTest, AContinueBringsThreeBallsThatAllFlyHoweverSoonTheyAreFired) {
     play(kClassic, "shots 3");
     runOutOfShots();
-    layer().add_five_ball_and_lava();
-    driver.find<GameRebirth>()->removeFromParent();
+    playerData().setGold(100000);
+    driver.wait(1);
+    driver.tap("Button_buy");
     for (const float angle : {-30.0f, 30.0f, 15.0f}) {
         fireAndLand(angle);
     }

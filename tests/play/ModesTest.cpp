@@ -102,5 +102,29 @@ TEST_F(WheelTest, WhatHungFromACellThatTheWallTookFalls) {
     EXPECT_GT(layer().score(), 0);
 }
 
+TEST_F(WheelTest, GearsBlackHolesAndMonstersWorkOnATurningWheel) {
+    play(R"(
+        . . M B . .
+         . G O % .
+        . . @ R Y .)",
+         "wheel");
+    driver.shootAt(Violet, -1, 1);
+    EXPECT_EQ(driver.cell(-1, 1)->m_life, 2);
+    EXPECT_EQ(heard(SoundTag::GearTurns), 0) << "a swallowed shot turns no gear";
+
+    driver.shootAt(Violet, 1, 1);
+    EXPECT_NE(layer().boardNode()->rotation(), 0);
+    EXPECT_EQ(heard(SoundTag::GearTurns), 1);
+    EXPECT_EQ(driver.cell(-1, -1)->m_hit_stage, 1);
+}
+
+TEST_F(WheelTest, TheFireRainStrikesAWheelOnce) {
+    driver.startLevel("level 20: wheel\nB G R Y O Y R G B", {.potion = PotionNumber::Yellow});
+    driver.settle();
+    EXPECT_EQ(heard(SoundTag::MeteorImpact), 1);
+    EXPECT_LT(cellCount(), 8);
+    EXPECT_EQ(cellsOf(Anchor), 1);
+}
+
 } // namespace
 } // namespace hexpot

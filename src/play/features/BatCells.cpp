@@ -56,13 +56,17 @@ void WyxGameScene::resettleBats() {
 void WyxGameScene::FlyingBatBall(const std::vector<Vec2>& targets) {
     const std::vector<Vec2> places = freePlacesAround(m_board, targets, static_cast<int>(m_dropped_bat_vt.size()),
                                                       [this](Vec2 place) { return isOpenToNewcomers(place); });
-    if (!places.empty() && m_bat_sound_frames >= kFramesBetweenFlaps) {
-        m_bat_sound_frames = 0;
-        playSound(SoundTag::BatFlapping);
-    }
     for (const Vec2 place : places) {
+        Bat_fly_sound();
         BatBall_Fly(m_dropped_bat_vt.back(), place);
         m_dropped_bat_vt.pop_back();
+    }
+}
+
+void WyxGameScene::Bat_fly_sound() {
+    if (m_bat_sound_frames >= kFramesBetweenFlaps) {
+        m_bat_sound_frames = 0;
+        playSound(SoundTag::BatFlapping);
     }
 }
 

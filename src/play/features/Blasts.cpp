@@ -48,9 +48,9 @@ void WyxGameScene::Deley_Light_or_magic(int row, bool magic) {
 
 void WyxGameScene::clearOneFloor(int row, bool magic) {
     if (magic) {
-        playOverRow("MFQ_Effect", 1, kMagicZ, row);
+        Magic_action(row);
     } else {
-        playOverRow("SDQ_SJ_Effect", 0, kLightningZ, row);
+        Lighting_action(row);
     }
     float labelWait = kFirstRowLabel;
     for (Bubble* cell : m_board.row(row)) {
@@ -74,10 +74,8 @@ void WyxGameScene::clearOneFloor(int row, bool magic) {
 }
 
 void WyxGameScene::dropOneFloor(int row) {
-    playSound(SoundTag::Lightning);
-    playSound(SoundTag::LineBlast);
-    playOverRow("TY_SJ_Effect", 0, kLightningZ, row);
-    playOverRow("SDQ_SJ_Effect", 0, kLightningZ, row);
+    LightingDie_action();
+    Lighting_action(row);
     for (Bubble* cell : m_board.row(row)) {
         if (!isAnchor(cell->m_type)) {
             releaseCell(cell);
@@ -85,6 +83,20 @@ void WyxGameScene::dropOneFloor(int row) {
     }
     End_fireshoot_check();
     check_poplayer();
+}
+
+void WyxGameScene::Lighting_action(int row) {
+    playOverRow("SDQ_SJ_Effect", 0, kLightningZ, row);
+}
+
+void WyxGameScene::Magic_action(int row) {
+    playOverRow("MFQ_Effect", 1, kMagicZ, row);
+}
+
+void WyxGameScene::LightingDie_action() {
+    playSound(SoundTag::Lightning);
+    playSound(SoundTag::LineBlast);
+    playOverRow("TY_SJ_Effect", 0, kLightningZ, 0);
 }
 
 void WyxGameScene::playOverRow(const std::string& armature, int movement, int z, int row) {

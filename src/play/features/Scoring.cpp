@@ -43,17 +43,20 @@ void WyxGameScene::collect_star(int star) {
     m_stars = star;
     Armature* prize = addArmature(this, "hdmz", "hdmz", {m_width / 2, m_height / 3}, kStarZ);
     prize->setTag(star);
-    prize->setMovementHandler([this, star](Armature& self, MovementEvent, const std::string&) {
-        self.setMovementHandler({});
-        self.run(sequence(together(moveTo(0.5f, m_top_panel->starPoint(star) - Vec2{0, 15}), scaleTo(0.5f, 0.5f)),
-                          call([this, &self] { collect_star_end(&self); })));
-    });
+    prize->setMovementHandler([this](Armature& self, MovementEvent, const std::string&) { startStart(&self); });
+}
+
+void WyxGameScene::startStart(Armature* star) {
+    // It must not hear its next movement begin, or it would fly again.
+    star->setMovementHandler({});
+    const Vec2 place = m_top_panel->starPoint(star->tag()) - Vec2{0, 15};
+    star->run(
+        sequence(together(moveTo(0.5f, place), scaleTo(0.5f, 0.5f)), call([this, star] { collect_star_end(star); })));
 }
 
 void WyxGameScene::collect_star_end(Armature* star) {
     star->setScale(1);
-    star->play("hdmz1");
-    removeAtNextEvent(star);
+    playOnce(star, "hdmz1");
     m_top_panel->collect_star_end(star);
 }
 

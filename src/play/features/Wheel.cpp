@@ -49,6 +49,12 @@ void WyxGameScene::end_check_blowwall() {
     Check_blowWalls();
 }
 
+void WyxGameScene::Check_blowtWall() {
+    if (m_wall_check_on) {
+        Check_blowWalls();
+    }
+}
+
 bool WyxGameScene::Check_hit_wall(Vec2 boardPoint) const {
     const Vec2 point = fromBoard(boardPoint);
     const float radius = ballRadius();
