@@ -6,13 +6,16 @@
 #include <future>
 
 #include "CloseWindow.h"
-#include "data/BubbleDataMgr.h"
-#include "driver/game/GameDriver.h"
+#include "driver/TempFolder.h"
+#include "engine/scene/Bitmap.h"
+#include "engine/storage/Store.h"
 #include "support/Desktop.h"
 
 namespace hexpot {
 namespace {
 
+using engine::decodeImage;
+using engine::Store;
 using testing::HasSubstr;
 
 struct Outcome {
@@ -68,13 +71,11 @@ TEST(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine) {
 
 TEST(ProgramTest, ClosingTheWindowSavesWhatWasOnlyInMemory) {
     const TempFolder save;
-    const Outcome outcome = openAndClose("\"$HEXPOT\" --save-dir " + save.path(), 3);
+    const Outcome outcome = openAndClose("\"$HEXPOT\" --save-dir " + save.path(), 1);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 
-    // The title saves the online countdown as 300 seconds, and then counts it down in memory.
-    const GameDriver later(StartAt::EmptyScene, {.saveFolder = save.path()});
-    EXPECT_LT(playerData().getItemTime(), 300);
-    EXPECT_GT(playerData().getItemTime(), 240);
+    // On the title nothing but the shut-down writes the gate notices.
+    EXPECT_EQ(Store(save.path()).getInt("INT_INT_SHOW_FLAG_NUM", -1), 0);
 }
 
 TEST(ProgramTest, ADamagedSaveIsKeptAndThePlayerIsTold) {

@@ -1,15 +1,34 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "data/BubbleDataMgr.h"
 #include "data/USERDATACenter.h"
 #include "driver/game/GameDriver.h"
 #include "engine/storage/Store.h"
+#include "engine/ui/Image.h"
 #include "support/SaveFiles.h"
 
 namespace hexpot {
 namespace {
 
 constexpr int kSavedGold = 4321;
+
+/// Taps whichever buttons can be reached, wherever they lead.
+void tapAbout(GameDriver& driver) {
+    constexpr int kTaps = 80;
+    std::minstd_rand random;
+    for (int tap = 0; tap < kTaps; ++tap) {
+        std::vector<Button*> buttons = driver.findAll<Button>();
+        std::ranges::shuffle(buttons, random);
+        for (Button* button : buttons) {
+            if (driver.tryTap(button)) {
+                break;
+            }
+        }
+        driver.wait(0.5f);
+    }
+}
 
 class DamagedSaveTest : public testing::Test {
 protected:
@@ -84,6 +103,8 @@ TEST_F(DamagedSaveTest, AbsurdValuesOverflowNothing) {
                 EXPECT_GT(playerData().getItemNumByTag(item), 0);
             }
             EXPECT_LT(playerData().getItemTime(), 100'000);
+            tapAbout(driver);
+            EXPECT_GE(playerData().getGold(), 0);
         });
     }
 }

@@ -1,5 +1,6 @@
 #include "bake/Bake.h"
 
+#include "bake/FolderLock.h"
 #include "bake/audio/AudioStage.h"
 #include "bake/fonts/FontStage.h"
 #include "bake/levels/LevelStage.h"
@@ -19,6 +20,8 @@ void copyTables(Context& context) {
 } // namespace
 
 void bakeAll(const Folders& folders, std::ostream& progress) {
+    // The builds of all presets share one cache, and a bake removes from it what it has not used.
+    const FolderLock lock(folders.cache);
     Context context(folders, progress);
     PictureSet pictures(context.contentDir());
 
