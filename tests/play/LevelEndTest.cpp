@@ -107,6 +107,8 @@ TEST_F(LevelEndTest, AnItemBallLoadedWhenTheGoalIsReachedIsNotCharged) {
     fireAndLand(0);
     layer().Item_Buy_effect(ItemTag::Fire);
     ASSERT_EQ(layer().queue().front()->m_type, Fire);
+    driver.step();
+    EXPECT_EQ(shotsShown(), 4) << "it is taken out, not fired";
     waitForDialog<WyxGameWin>();
     EXPECT_EQ(playerData().getItemNumByTag(ItemTag::Fire), 1);
 }

@@ -64,13 +64,13 @@ using SaveTest = PlayTest;
 TEST_F(SaveTest, ACageThatHungFromAFreedCageIsFreedByTheSameShot) {
     play(R"(
         X X X X X X X X X X G
-         . . * A . . . . . .
-        . . . A A . . . . . .
+         . . . A . . . . . .
+        . . * A A . . . . . .
          . . . . B . . . . .
         . . . . . A . . . . .)",
          "save");
     driver.loadLauncher(Violet);
-    fireAndLand(driver.angleAt(2, 1));
+    fireAndLand(driver.angleAt(2, 2));
     EXPECT_EQ(layer().goalProgress(), 2);
     driver.settle();
 }
