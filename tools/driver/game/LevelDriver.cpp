@@ -22,7 +22,10 @@ constexpr float kCalmSeconds = 0.7f;
 } // namespace
 
 int LevelDriver::writeLevel(std::string_view picture) {
-    const notation::Level level = notation::parseLevel(picture);
+    return writeLevel(notation::parseLevel(picture));
+}
+
+int LevelDriver::writeLevel(const notation::Level& level) {
     m_levels.write(notation::fileNameOf(level.number), notation::toCsv(level));
     Files::get().prependSearchPath(m_levels.path());
     return level.number;

@@ -5,6 +5,7 @@
 
 #include "driver/game/Aiming.h"
 #include "driver/game/GameDriver.h"
+#include "notation/Level.h"
 #include "play/WyxGameScene.h"
 #include "services/SceneFlow.h"
 
@@ -19,6 +20,7 @@ public:
 
     /// Puts a level in the notation of docs/levels.md in the place of the game's own, and returns its number.
     int writeLevel(std::string_view picture);
+    int writeLevel(const notation::Level& level);
     /// Goes to the level's first frame. Throws when the game refuses it.
     void enterLevel(const LevelStart& start);
     /// Sits through the opening, and taps away tips, until a touch would aim. A tip with a spotlight costs a shot.

@@ -1,0 +1,159 @@
+#include "autoplay/Report.h"
+
+#include <algorithm>
+#include <set>
+
+#include "autoplay/Tuning.h"
+#include "engine/core/Log.h"
+
+namespace hexpot::autoplay {
+namespace {
+
+constexpr std::array kResultNames{"won", "lost", "stuck"};
+
+struct Span {
+    int first;
+    int last;
+};
+
+constexpr Span kWholeGame{kFirstLevel, kLastLevel};
+constexpr std::array<Span, 5> kParts{{{1, 12}, {13, 50}, {51, 100}, {101, 150}, {151, 200}}};
+
+struct Tally {
+    int games = 0;
+    int wins = 0;
+    std::array<int, kMaxStars + 1> winsByStars{};
+
+    double winRate() const { return static_cast<double>(wins) / games; }
+};
+
+Tally tally(const std::vector<Record>& records, PlayerKind player, Span levels) {
+    Tally sum;
+    for (const Record& record : records) {
+        if (record.game.player == player && record.game.level >= levels.first && record.game.level <= levels.last) {
+            ++sum.games;
+            sum.wins += record.isWon() ? 1 : 0;
+            sum.winsByStars.at(record.outcome.stars) += record.isWon() ? 1 : 0;
+        }
+    }
+    return sum;
+}
+
+std::string summaryOf(const std::vector<Record>& records, PlayerKind player) {
+    const Tally all = tally(records, player, kWholeGame);
+    std::string text(nameOf(player));
+    text += formatted(" won %d of %d games (%.1f %%)\n  by levels:", all.wins, all.games, 100 * all.winRate());
+    for (const Span part : kParts) {
+        if (const Tally sum = tally(records, player, part); sum.games > 0) {
+            text += formatted("  %d-%d %.1f %%", part.first, part.last, 100 * sum.winRate());
+        }
+    }
+    text += "\n  wins by stars:";
+    for (int stars = 0; stars <= kMaxStars; ++stars) {
+        text += formatted("  %d: %.1f %%", stars, 100.0 * all.winsByStars.at(stars) / std::max(all.wins, 1));
+    }
+    int neverWon = 0;
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        const Tally sum = tally(records, player, {level, level});
+        neverWon += sum.games > 0 && sum.wins == 0 ? 1 : 0;
+    }
+    return text + formatted("\n  levels never won: %d\n", neverWon);
+}
+
+// The picture, in its own pixels.
+constexpr int kLeft = 60;
+constexpr int kTop = 60;
+constexpr int kLevelWidth = 5;
+constexpr int kPlotHeight = 300;
+constexpr int kPlotWidth = kLevelWidth * kLastLevel;
+constexpr int kLegendPitch = 250;
+/// A player's line is the mean of a level and this many on each side.
+constexpr int kSmoothing = 2;
+
+int xOf(int level) {
+    return kLeft + kLevelWidth * level;
+}
+
+double yOf(double rate) {
+    return kTop + kPlotHeight * (1 - rate);
+}
+
+std::string grid() {
+    std::string svg;
+    for (int percent = 0; percent <= 100; percent += 25) {
+        const double y = yOf(percent / 100.0);
+        svg += formatted("<path d='M%d %gh%d' stroke='#ddd'/><text x='%d' y='%g' text-anchor='end'>%d %%</text>\n",
+                         kLeft, y, kPlotWidth, kLeft - 8, y + 4, percent);
+    }
+    for (const int gate : kGateLevels) {
+        svg += formatted("<path d='M%d %dv%d' stroke='#ddd'/><text x='%d' y='%g' text-anchor='middle'>%d</text>\n",
+                         xOf(gate), kTop, kPlotHeight, xOf(gate), yOf(0) + 18, gate);
+    }
+    return svg + formatted("<text x='%d' y='%g' text-anchor='middle'>level, with a line at each gate</text>\n",
+                           xOf(kLastLevel / 2), yOf(0) + 40);
+}
+
+std::string series(int place, const std::string& name, const char* colour, const std::string& points) {
+    return formatted(
+        "<polyline fill='none' stroke='%s' stroke-width='2' stroke-linejoin='round' points='%s'/>\n"
+        "<text x='%d' y='%d' fill='%s' font-weight='bold'>%s</text>\n",
+        colour, points.c_str(), kLeft + place * kLegendPitch, kTop - 16, colour, name.c_str());
+}
+
+std::string intendedSeries() {
+    std::string points;
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        points += formatted("%d,%.0f ", xOf(level), yOf(intendedWinRate(level)));
+    }
+    return series(2, "intended for the casual player", "#aaa", points);
+}
+
+std::string playerSeries(const std::vector<Record>& records, PlayerKind player, const char* colour) {
+    std::string dots;
+    std::string points;
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        if (const Tally own = tally(records, player, {level, level}); own.games > 0) {
+            const Tally around = tally(records, player, {level - kSmoothing, level + kSmoothing});
+            dots += formatted("<circle cx='%d' cy='%.0f' r='2'/>", xOf(level), yOf(own.winRate()));
+            points += formatted("%d,%.0f ", xOf(level), yOf(around.winRate()));
+        }
+    }
+    const std::string name =
+        std::string(nameOf(player)) + formatted(" player, %d games", tally(records, player, kWholeGame).games);
+    return formatted("<g fill='%s' opacity='0.45'>%s</g>\n", colour, dots.c_str()) +
+           series(static_cast<int>(player), name, colour, points);
+}
+
+} // namespace
+
+std::string csvRow(const Record& record) {
+    const auto& [game, outcome] = record;
+    return formatted("%d,%d,%s,%s,%d,%d,%d,%d", game.level, game.seed, std::string(nameOf(game.player)).c_str(),
+                     kResultNames.at(static_cast<std::size_t>(outcome.result)), outcome.shotsLeft, outcome.score,
+                     outcome.stars, outcome.frames);
+}
+
+std::string summary(const std::vector<Record>& records) {
+    std::set<PlayerKind> players;
+    for (const Record& record : records) {
+        players.insert(record.game.player);
+    }
+    std::string text;
+    for (const PlayerKind player : players) {
+        text += summaryOf(records, player);
+    }
+    return text;
+}
+
+std::string curvePicture(const std::vector<Record>& records) {
+    return formatted(
+               "<svg xmlns='http://www.w3.org/2000/svg' width='%d' height='%d' font-family='sans-serif' "
+               "font-size='13' fill='#444'>\n<rect width='100%%' height='100%%' fill='#fff'/>\n"
+               "<text x='%d' y='22' font-size='16'>Games won: a dot for each level, and a line through the mean "
+               "of %d</text>\n",
+               kPlotWidth + 2 * kLeft, kPlotHeight + 2 * kTop, kLeft, 2 * kSmoothing + 1) +
+           grid() + intendedSeries() + playerSeries(records, PlayerKind::Skilled, "#2a6fc9") +
+           playerSeries(records, PlayerKind::Casual, "#d9631a") + "</svg>\n";
+}
+
+} // namespace hexpot::autoplay

@@ -1,0 +1,134 @@
+#include "autoplay/Tuning.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "engine/core/Log.h"
+
+namespace hexpot::autoplay {
+namespace {
+
+// The casual player's wins. Each chapter begins easy, and then falls from a crest to a trough that both sink as the
+// game goes on. A ripple keeps hard levels from following each other.
+constexpr double kEasyRate = 0.97;
+constexpr double kFirstCrest = 0.94;
+constexpr double kLastCrest = 0.55;
+constexpr double kChapterFall = 0.28;
+constexpr std::array kRipple{0.05, -0.02, 0.02, -0.05};
+/// No level is made so tight that the skilled player wins less often.
+constexpr double kSkilledRate = 0.8;
+/// On top of what an easy level was measured to need, for the bad luck that a few dozen games do not show.
+constexpr int kEasyMargin = 2;
+
+// As written in a level's header.
+constexpr int kFewestShots = 17;
+constexpr int kMostShots = 65;
+/// A level that the skilled player typically wins in fewer shots is over before it has begun.
+constexpr int kShortestGame = 6;
+
+/// The first star costs this share of the lowest winning score.
+constexpr double kFirstStarShare = 0.6;
+/// Of the skilled player's wins.
+constexpr double kThreeStarRate = 0.35;
+
+bool isEasy(int level) {
+    return level < kGateLevels.front() || std::ranges::count(kGateLevels, level) > 0;
+}
+
+/// The value that this share of a list, which must not be empty, does not exceed.
+double quantile(std::vector<int> values, double share) {
+    std::ranges::sort(values);
+    const auto last = static_cast<double>(values.size() - 1);
+    const double place = std::clamp(share * (last + 2) - 1, 0.0, last);
+    return std::lerp(values[static_cast<std::size_t>(place)], values[static_cast<std::size_t>(std::ceil(place))],
+                     place - std::floor(place));
+}
+
+/// One figure from each game of a player on a level.
+template <class Figure>
+std::vector<int> measure(const std::vector<Record>& records, int level, PlayerKind player, Figure figure) {
+    std::vector<int> values;
+    for (const Record& record : records) {
+        if (record.game.level == level && record.game.player == player) {
+            values.push_back(figure(record));
+        }
+    }
+    return values;
+}
+
+int shotsNeeded(const Record& record) {
+    return record.isWon() ? kPlentyOfShots - record.outcome.shotsSpare : kPlentyOfShots + 1;
+}
+
+int shotsFired(const Record& record) {
+    return record.outcome.shotsFired;
+}
+
+std::vector<int> winningScores(const std::vector<Record>& records, int level, PlayerKind player) {
+    std::vector<int> scores =
+        measure(records, level, player, [](const Record& record) { return record.isWon() ? record.outcome.score : 0; });
+    std::erase(scores, 0);
+    return scores;
+}
+
+int roundScore(double score) {
+    const int step = score < 20'000 ? 500 : 1000;
+    return std::max(1, static_cast<int>(std::lround(score / step))) * step;
+}
+
+const char* remarkOn(int shots, double typicalGame) {
+    if (shots > kMostShots) {
+        return ": a slog";
+    }
+    if (typicalGame < kShortestGame) {
+        return ": too short";
+    }
+    return shots < kFewestShots ? ": too easy" : "";
+}
+
+} // namespace
+
+double intendedWinRate(int level) {
+    if (isEasy(level)) {
+        return kEasyRate;
+    }
+    const auto nextGate = std::ranges::upper_bound(kGateLevels, level);
+    const int first = *(nextGate - 1) + 1;
+    const int last = nextGate == kGateLevels.end() ? kLastLevel : *nextGate - 1;
+    const double progress =
+        static_cast<double>(first - kGateLevels.front()) / (kGateLevels.back() - kGateLevels.front());
+    const double fall = kChapterFall * (level - first) / (last - first);
+    const double ripple = kRipple.at(static_cast<std::size_t>(level - first) % kRipple.size());
+    return std::min(kEasyRate, std::lerp(kFirstCrest, kLastCrest, progress) - fall + ripple);
+}
+
+void tuneShots(Levels& levels, const std::vector<Record>& records) {
+    for (auto& [number, level] : levels) {
+        const double casual =
+            quantile(measure(records, number, PlayerKind::Casual, shotsNeeded), intendedWinRate(number));
+        const double skilled = quantile(measure(records, number, PlayerKind::Skilled, shotsNeeded), kSkilledRate);
+        const double typicalGame = quantile(measure(records, number, PlayerKind::Skilled, shotsFired), 0.5);
+        const int shots = static_cast<int>(std::lround(std::max(casual, skilled))) + (isEasy(number) ? kEasyMargin : 0);
+        level.shots = std::clamp(shots, kFewestShots, kMostShots);
+        std::cerr << formatted("level %3d: casual needs %4.1f, skilled %4.1f and typically fires %4.1f; shots %d%s\n",
+                               number, casual, skilled, typicalGame, level.shots, remarkOn(shots, typicalGame));
+    }
+}
+
+void tuneStars(Levels& levels, const std::vector<Record>& records) {
+    for (auto& [number, level] : levels) {
+        const std::vector<int> skilled = winningScores(records, number, PlayerKind::Skilled);
+        if (skilled.empty()) {
+            throw std::runtime_error(formatted("the skilled player never won level %d", number));
+        }
+        std::vector<int> all = winningScores(records, number, PlayerKind::Casual);
+        all.insert(all.end(), skilled.begin(), skilled.end());
+        const double three = quantile(skilled, 1 - kThreeStarRate);
+        // A narrow win has no bonus shots, and a few dozen games may not hold one.
+        const double one = std::min(kFirstStarShare * std::ranges::min(all), three / 4);
+        level.stars = {roundScore(one), roundScore((one + three) / 2), roundScore(three)};
+    }
+}
+
+} // namespace hexpot::autoplay

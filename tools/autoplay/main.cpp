@@ -1,0 +1,152 @@
+// hexpot-autoplay: plays levels through the real game, to prove them and to tune them. See docs/levels.md.
+#include <sys/resource.h>
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <set>
+
+#include "autoplay/Report.h"
+#include "autoplay/Tuning.h"
+#include "autoplay/Workers.h"
+#include "engine/core/Log.h"
+
+namespace hexpot::autoplay {
+namespace {
+
+constexpr int kLastSeed = 1'000'000;
+constexpr std::size_t kGamesPerProgressLine = 200;
+
+struct Options {
+    std::string levels = "1-200";
+    std::string seeds = "1";
+    std::vector<std::string> players{"skilled", "casual"};
+    int jobs = 1;
+    std::string sources;
+    std::string tune;
+    std::string curve;
+};
+
+/// Reads "3", "1-10" or "1-10,15".
+std::set<int> parseNumbers(const std::string& text, int most) {
+    std::set<int> numbers;
+    std::istringstream stream(text + ',');
+    for (int first = 0, last = 0; stream.peek() != EOF;) {
+        stream >> first;
+        last = first;
+        if (stream.peek() == '-') {
+            stream.ignore() >> last;
+        }
+        if (stream.get() != ',' || first < 1 || last < first || last > most) {
+            throw std::invalid_argument(
+                formatted("\"%s\" is not a list such as 1-10,15 within 1-%d", text.c_str(), most));
+        }
+        for (int number = first; number <= last; ++number) {
+            numbers.insert(number);
+        }
+    }
+    return numbers;
+}
+
+/// Those that are to be played; none when the baked ones are.
+Levels chosenSources(const Options& options) {
+    if (options.sources.empty()) {
+        return {};
+    }
+    Levels all = readLevels(options.sources);
+    Levels chosen;
+    for (const int number : parseNumbers(options.levels, kLastLevel)) {
+        if (!chosen.insert(all.extract(number)).inserted) {
+            throw std::invalid_argument(formatted("%s has no level %d", options.sources.c_str(), number));
+        }
+        if (options.tune == "shots") {
+            chosen.at(number).shots = kPlentyOfShots;
+        }
+    }
+    return chosen;
+}
+
+std::vector<Game> listGames(const Options& options, const Levels& sources) {
+    std::vector<Game> games;
+    for (const int level : parseNumbers(options.levels, kLastLevel)) {
+        for (const int seed : parseNumbers(options.seeds, kLastSeed)) {
+            for (const std::string& name : options.players) {
+                const auto player =
+                    static_cast<PlayerKind>(std::ranges::find(kPlayerNames, name) - kPlayerNames.begin());
+                games.push_back(
+                    {level, seed, player, sources.empty() ? nullptr : &sources.at(level), options.tune == "shots"});
+            }
+        }
+    }
+    return games;
+}
+
+/// Of the workers' processor time, so that it does not depend on what else the machine is doing.
+double framesPerSecond(const std::vector<Record>& records) {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](timeval time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    double frames = 0;
+    for (const Record& record : records) {
+        frames += record.outcome.frames;
+    }
+    return frames / (seconds(usage.ru_utime) + seconds(usage.ru_stime));
+}
+
+bool run(const Options& options) {
+    Levels sources = chosenSources(options);
+    const std::vector<Game> games = listGames(options, sources);
+    std::cout << kCsvHeading << '\n';
+    std::size_t played = 0;
+    const std::vector<Record> records = playAll(games, options.jobs, [&](const Record& record) {
+        std::cout << csvRow(record) << '\n';
+        if (++played % kGamesPerProgressLine == 0) {
+            std::cerr << formatted("%zu of %zu games\n", played, games.size());
+        }
+    });
+    const auto unsound = std::ranges::count_if(records, [](const Record& record) { return !record.outcome.isSound; });
+    std::cerr << summary(records)
+              << formatted("%.0f frames a second in each job; %td games with faults\n", framesPerSecond(records),
+                           unsound);
+
+    if (!options.tune.empty()) {
+        (options.tune == "shots" ? tuneShots : tuneStars)(sources, records);
+        writeHeaders(options.sources, sources);
+    }
+    if (!options.curve.empty() && !(std::ofstream(options.curve) << curvePicture(records) << std::flush)) {
+        throw std::runtime_error("cannot write " + options.curve);
+    }
+    return unsound == 0;
+}
+
+} // namespace
+} // namespace hexpot::autoplay
+
+int main(int argc, char** argv) try {
+    using namespace hexpot::autoplay;
+    Options options;
+    CLI::App app(
+        "Plays levels by real touches, without a window, and prints a CSV row for each game. "
+        "A stuck game, a failed audit or bad content fails the run.");
+    app.option_defaults()->always_capture_default();
+    app.add_option("--levels", options.levels, "Such as 7, 1-12 or 1-12,39")->type_name("LIST");
+    app.add_option("--seeds", options.seeds, "Each sets the clock, and with it the game's luck")->type_name("LIST");
+    auto* players = app.add_option("--player", options.players, "One, or several with commas")
+                        ->delimiter(',')
+                        ->check(CLI::IsMember(std::vector<std::string>(kPlayerNames.begin(), kPlayerNames.end())));
+    app.add_option("--jobs", options.jobs, "Games played at once; the rows are the same")->check(CLI::Range(1, 256));
+    auto* sources = app.add_option("--sources", options.sources, "Play the levels written here, not the baked ones")
+                        ->check(CLI::ExistingDirectory);
+    app.add_option("--tune", options.tune, "Measure this, and write it into the sources")
+        ->check(CLI::IsMember({"shots", "stars"}))
+        ->needs(sources)
+        ->excludes(players);
+    app.add_option("--curve", options.curve, "Draw the difficulty curve into this SVG file")->type_name("FILE");
+    CLI11_PARSE(app, argc, argv);
+    return run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::cerr << "hexpot-autoplay: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
