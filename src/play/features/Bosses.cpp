@@ -1,5 +1,7 @@
 // Hit mode: bosses of seven cells under a shield, and the fairy that wakes them one by one.
 
+#include <array>
+
 #include "board/AlgorithmFunc.h"
 #include "board/Grid.h"
 #include "play/BoardSearch.h"
@@ -11,6 +13,9 @@ namespace hexpot {
 namespace {
 
 constexpr const char* kFairy = "huaijingling";
+constexpr const char* kShieldFace = "face";
+/// By colour. The emblems on them tell the colour to those who cannot see the tint.
+constexpr std::array kShieldFaces{"shield/blue", "shield/green", "shield/red", "shield/yellow", "shield/violet"};
 constexpr std::size_t kBossCells = 7;
 constexpr int kShieldZ = 1;
 constexpr int kFairyZ = 5;
@@ -83,7 +88,14 @@ void WyxGameScene::colourBoss(std::size_t boss, BallType colour) {
     for (Bubble* cell : m_boss_group_vt[boss]) {
         cell->m_boss_colour = colour;
     }
-    AlgorithmFunc::SetColorByTag(m_shield_vt[boss], colour);
+    Sprite* shield = m_shield_vt[boss];
+    AlgorithmFunc::SetColorByTag(shield, colour);
+    const char* picture = kShieldFaces.at(colourIndex(colour));
+    if (auto* face = dynamic_cast<Sprite*>(shield->childNamed(kShieldFace))) {
+        face->setPicture(picture);
+    } else {
+        addSprite(shield, picture, shield->contentSize().centre())->setName(kShieldFace);
+    }
 }
 
 std::optional<std::size_t> WyxGameScene::activeBossAt(const Bubble* cell) const {

@@ -56,7 +56,7 @@ Typeface::~Typeface() = default;
 
 Outline Typeface::outline(const std::string& character) const {
     PangoLayout* text = m_layout->text.get();
-    pango_layout_set_text(text, character.c_str(), -1);
+    pango_layout_set_text(text, withPlainZeros(character).c_str(), -1);
     if (pango_layout_get_unknown_glyphs_count(text) > 0) {
         throw SourceError(m_place, "the font family has no " + inQuotes(character));
     }

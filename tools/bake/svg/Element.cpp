@@ -1,6 +1,7 @@
 #include "bake/svg/Element.h"
 
 #include "bake/core/Text.h"
+#include "bake/svg/FontFamilies.h"
 
 #include <pugixml.hpp>
 
@@ -109,7 +110,7 @@ std::string Element::markup() const {
     }
     result += '>';
     for (const Element& child : children) {
-        result += child.markup();
+        result += child.tag.empty() && tag != "style" ? withPlainZeros(child.markup()) : child.markup();
     }
     return result + "</" + tag + '>';
 }

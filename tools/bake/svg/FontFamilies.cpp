@@ -33,4 +33,8 @@ void requireFontFamily(const std::string& family, const Place& place) {
     }
 }
 
+std::string withPlainZeros(std::string text) {
+    return replaceAll(std::move(text), "0", "O");
+}
+
 } // namespace bake

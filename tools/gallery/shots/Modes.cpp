@@ -96,6 +96,22 @@ Shot specialCell(std::string name, BallType type, int column, int row) {
     return film(std::move(name), arrange, {0.15f, 0.5f, 1, 1.8f});
 }
 
+void wakeZombie(LevelDriver& game) {
+    playBoard(game, "shots 30", "B B G G Y Y Y G G B B\n V V B B G G B R Y V\nY G Y V R Z V G Y B Y");
+    fireAndLand(game, Blue, game.angleAt(5, 2));
+}
+
+/// It grows bubbles after every third shot.
+void wakeMonster(LevelDriver& game) {
+    playBoard(game, "shots 30", "B B G G Y Y Y G G B B\n V V B B G G B B Y V\nY G Y V B M V G Y B Y");
+    for (const float angle : {-20.0f, 20.0f}) {
+        game.loadLauncher(Red);
+        game.shoot(angle);
+    }
+    fireAndLand(game, Red, 0);
+    game.wait(0.6f);
+}
+
 const Shots kShots{
     opening("mode-classic-opening", 3, "SJDBXX"),
     opening("mode-save-opening", 11, "ZJXDW"),
@@ -118,7 +134,8 @@ const Shots kShots{
     specialCell("cells-add-three", Blue, 3, 6),
     specialCell("cells-black-hole", Blue, 9, 5),
     specialCell("cells-bats", Fire, 2, 5),
-    specialCell("cells-zombie", Yellow, 6, 5),
+    film("cells-zombie", wakeZombie, {0.15f, 0.5f, 1, 1.8f}),
+    {"cells-monster", wakeMonster},
 };
 
 } // namespace

@@ -14,7 +14,7 @@ constexpr const char* kGarland = R"(
     Y Y B B G G G B B Y Y
      V Y B G V V G B Y V
     V V G G Y V Y G G V V
-     B R R R R R R R R B
+     R R R R R R R R R R
     . G Y B R . R B Y G .
      . V Y B . . B Y V .
     . . V G . . . G V . .
@@ -75,7 +75,7 @@ void scoreSixTimes(LevelDriver& game) {
 }
 
 void winAStar(LevelDriver& game) {
-    game.startLevel(std::string("level 20: colours 5, stars 300 90000 99000\n") + kGarland);
+    game.startLevel(std::string("level 20: colours 5, stars 600 3000 4000\n") + kGarland);
     fireAndLand(game, Red, game.angleInto(5, 4));
     waitForArmature(game, "hdmz");
 }
@@ -116,12 +116,12 @@ const Shots kShots{
     {"play-aim", [](LevelDriver& game) { aim(game, Red, 8); }},
     {"play-aim-reflected", [](LevelDriver& game) { aim(game, Blue, 66); }},
     {"play-aim-magic", [](LevelDriver& game) { aim(game, Magic, 20); }},
-    film("play-pop", popGarland, {0.15f, 0.5f, 1, 1.6f, 2.4f}),
-    film("play-frenzy", scoreSixTimes, {0.2f, 0.7f, 1.5f, 2.5f, 5}),
+    film("play-pop", popGarland, {0.15f, 0.5f, 1.2f, 1.7f, 2.3f}),
+    film("play-frenzy", scoreSixTimes, {0.2f, 0.7f, 2.5f}),
     film("play-star", winAStar, {0.2f, 0.6f, 1, 1.4f, 1.8f}),
-    strike("play-lightning", Green, 2, {0.45f, 0.6f, 0.8f, 1.1f, 1.6f}),
-    strike("play-magic-ball", Magic, 4, {0.2f, 0.5f, 0.8f, 1.1f, 1.6f}),
-    strike("play-bomb", Green, 7, {0.4f, 0.5f, 0.65f, 0.9f, 1.3f}),
+    strike("play-lightning", Green, 2, {0.35f, 0.6f, 0.8f}),
+    strike("play-magic-ball", Magic, 4, {0.35f, 0.5f, 0.8f}),
+    strike("play-bomb", Green, 7, {0.25f, 0.4f, 0.65f}),
     strike("play-fire-ball", Fire, 4, {0.15f, 0.35f, 0.5f, 0.7f, 1.1f}),
     strike("play-lava-ball", Lava, 4, {0.2f, 0.5f, 0.8f, 1.2f, 1.8f}),
     film("play-goal", reachGoal, {0.3f, 0.8f, 1.4f, 2.2f, 3.4f}),
