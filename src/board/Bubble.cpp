@@ -122,7 +122,7 @@ void Bubble::Clear_all_action() {
 }
 
 void Bubble::Deley_show() {
-    run(sequence(delay(0.5f), call([this] { Die_Armature(); }), delay(0.1f), show()));
+    run(sequence(delay(0.5f), call([this] { Die_Armature(); }), delay(0.1f), call([this] { Deley_setvisible(); })));
 }
 
 void Bubble::showPictureOfType() {

@@ -153,6 +153,7 @@ private:
     static constexpr int kBlackHoleLives = 3;
 
     // Bubble.cpp
+    void Deley_setvisible() { setVisible(true); }
     void showPictureOfType();
     /// `margin` is the transparent border of the picture, both sides together.
     void fitToCell(float margin);
@@ -194,8 +195,15 @@ private:
     void reboundOffWall();
 
     // BubbleReactions.cpp
+    // Each settles a creature after a hit.
+    static void animationEvent_three_one(Armature* monster) { monster->play("diyiqiu_shouji_daiji"); }
+    static void animationEvent_three_two(Armature* monster) { monster->play("dierqiu_shouji_daiji"); }
+    static void animationEvent_three_three(Armature* monster) { monster->play("daiji"); }
+    static void animationEvent_bianfu_hitend(Armature* carrier) { carrier->play(0); }
     void Deley_change_to_Zombie(Armature* zombie);
     void DiscolorShouji(BallType oldColour);
+    /// Brings the new colour in once the old one has gone.
+    void shouji_to_bians();
     void DiscolorByType();
     void playOnOverlay(const std::string& animation);
 
@@ -203,7 +211,9 @@ private:
     /// Null for the parts of a boss or an animal, which the play layer removes itself.
     Death deathOfType() const;
     void Simple_Death();
+    void make_dispear() { setVisible(false); }
     void Deley_simple_death();
+    void Deley_lianji_action(float wait);
     void Lianxiao_Death_Armature();
     void Black_hole_death();
     void RainRow_Death();
@@ -214,8 +224,9 @@ private:
     void Zombie_Death();
     void Lighting_Death();
     void Magic_Death();
-    void chargeLightning();
-    void chargeMagic();
+    // These two glow before they burst.
+    void Deley_light_death();
+    void Deley_magic_death();
     void Deley_light_death_ningju();
     /// Leaves its parent, and an effect in its place.
     Armature* vanishInto(const std::string& effect, const MovementId& movement, int z);

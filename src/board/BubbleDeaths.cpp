@@ -49,9 +49,9 @@ Bubble::Death Bubble::deathOfType() const {
     case BallType::Bomb:
         return &Bubble::GrayCicle_Death;
     case BallType::Lightning:
-        return &Bubble::chargeLightning;
+        return &Bubble::Deley_light_death;
     case BallType::Magic:
-        return &Bubble::chargeMagic;
+        return &Bubble::Deley_magic_death;
     case BallType::Fire:
         return &Bubble::Fire_Death;
     default:
@@ -76,10 +76,15 @@ void Bubble::Deley_death() {
 void Bubble::Simple_Death() {
     const float wait = kPopInterval * m_pop_delay;
     const float growth = m_pop_delay == 0 ? 1 : 1.3f;
-    run(sequence(scaleBy(wait + kPopInterval, growth), hide(), delay(0.02f), call([this] { Deley_simple_death(); })));
+    run(sequence(scaleBy(wait + kPopInterval, growth), call([this] { make_dispear(); }), delay(0.02f),
+                 call([this] { Deley_simple_death(); })));
     if (m_combo_effect) {
-        run(sequence(delay(wait), call([this] { Lianxiao_Death_Armature(); })));
+        Deley_lianji_action(wait);
     }
+}
+
+void Bubble::Deley_lianji_action(float wait) {
+    run(sequence(delay(wait), call([this] { Lianxiao_Death_Armature(); })));
 }
 
 void Bubble::Deley_simple_death() {
@@ -150,12 +155,12 @@ void Bubble::Zombie_Death() {
     vanishInto("binduqiu", "baozha", kEffectZ);
 }
 
-void Bubble::chargeLightning() {
+void Bubble::Deley_light_death() {
     run(sequence(delay(0.02f), call([this] { Deley_light_death_ningju(); }), delay(0.4f),
                  call([this] { Lighting_Death(); })));
 }
 
-void Bubble::chargeMagic() {
+void Bubble::Deley_magic_death() {
     run(sequence(delay(0.04f), call([this] { Deley_light_death_ningju(); }), delay(0.02f),
                  call([this] { Magic_Death(); })));
 }

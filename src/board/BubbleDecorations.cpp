@@ -90,7 +90,7 @@ Armature* Bubble::armatureNamed(std::string_view name) const {
 
 void Bubble::addCloud() {
     m_attr = BallAttribute::Cloud;
-    Sprite* cloud = wearPicture("bubbleCloud.png", decoration::kCloud, 1);
+    Sprite* cloud = wearPicture("bubbleCloud.png", decoration::kCloud, decoration::kVeilZ);
     cloud->setScale(0.8f);
     cloud->setPosition({ballRadius(), ballRadius()});
     Sprite* swirl = Sprite::create("bubbleCloudRotating.png");
@@ -110,16 +110,16 @@ void Bubble::Black_hole_Action() {
 }
 
 void Bubble::Three_Action() {
-    wear("sanyanguai", decoration::kThreeEyes, "daiji", 2)->setScale(1.2f);
+    wear("sanyanguai", decoration::kThreeEyes, "daiji", decoration::kFigureZ)->setScale(1.2f);
 }
 
 void Bubble::Lighting_Action() {
-    wear("shandianqiu_daiji", decoration::kLightning, 0, 2);
+    wear("shandianqiu_daiji", decoration::kLightning, 0, decoration::kFigureZ);
 }
 
 void Bubble::Chilun_Action() {
-    wear("chilun", decoration::kGear, 1, 2);
-    wearPicture("cl_zsw1.png", decoration::kGearRim, 3);
+    wear("chilun", decoration::kGear, 1, decoration::kFigureZ);
+    wearPicture("cl_zsw1.png", decoration::kGearRim, decoration::kFrontZ);
 }
 
 void Bubble::Zombie_Action() {
@@ -132,7 +132,7 @@ void Bubble::Maigc_Action() {
 }
 
 void Bubble::Bat_Action() {
-    wear("baoqiu_bianfu", decoration::kBat, "daiji", 3);
+    wear("baoqiu_bianfu", decoration::kBat, "daiji", decoration::kFrontZ);
 }
 
 void Bubble::AddThreeball_Action() {
@@ -140,7 +140,7 @@ void Bubble::AddThreeball_Action() {
     shell->setScale(contentSize().width / shell->contentSize().width);
     spin(shell, 3);
     wearPicture("11_extraBubbleFall_addthree.png");
-    wear("BuChongQiu_DaiJi_Effect", {}, 0, 1);
+    wear("BuChongQiu_DaiJi_Effect", {}, 0, decoration::kVeilZ);
 }
 
 } // namespace hexpot

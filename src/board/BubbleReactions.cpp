@@ -10,16 +10,20 @@
 namespace hexpot {
 namespace {
 
-struct MonsterStage {
-    const char* hit;
-    const char* idle;
+/// How a creature takes a hit.
+struct Flinch {
+    const char* movement;
+    void (*settle)(Armature*);
 };
 
-constexpr std::array<MonsterStage, 3> kMonsterStages{{
-    {"diyiqiu_shouji", "diyiqiu_shouji_daiji"},
-    {"dierqiu_shouji", "dierqiu_shouji_daiji"},
-    {"disanqiu_shouji", "daiji"},
-}};
+void flinch(Armature* creature, Flinch hit) {
+    onMovementComplete(creature, [creature, hit] {
+        if (creature->movement() == hit.movement) {
+            hit.settle(creature);
+        }
+    });
+    creature->play(hit.movement);
+}
 
 /// The zombie fades in this far below its place.
 constexpr Vec2 kZombieRise{0, 2};
@@ -47,12 +51,15 @@ void Bubble::Blacl_hole_hurt() {
 }
 
 void Bubble::Three_eye_action() {
+    static constexpr std::array<Flinch, 3> kStages{{
+        {"diyiqiu_shouji", animationEvent_three_one},
+        {"dierqiu_shouji", animationEvent_three_two},
+        {"disanqiu_shouji", animationEvent_three_three},
+    }};
     Armature* monster = armatureNamed(decoration::kThreeEyes);
-    if (!monster || m_hit_stage < 1 || m_hit_stage > std::ssize(kMonsterStages)) {
-        return;
+    if (monster && m_hit_stage >= 1 && m_hit_stage <= std::ssize(kStages)) {
+        flinch(monster, kStages.at(m_hit_stage - 1));
     }
-    const MonsterStage& stage = kMonsterStages.at(m_hit_stage - 1);
-    playThen(monster, stage.hit, stage.idle);
 }
 
 Armature* Bubble::bat() const {
@@ -61,7 +68,7 @@ Armature* Bubble::bat() const {
 
 void Bubble::hit_by_fire() {
     if (m_attr == BallAttribute::Bat && bat()) {
-        playThen(bat(), "shouji", 0);
+        flinch(bat(), {"shouji", animationEvent_bianfu_hitend});
     }
 }
 
@@ -100,8 +107,12 @@ void Bubble::StepDiscolor(std::vector<BallType> colours) {
 void Bubble::DiscolorShouji(BallType oldColour) {
     if (isColour(oldColour)) {
         playOnOverlay(seaHorseAnimation(oldColour, "end"));
-        m_overlay->run(sequence(delay(0.5f), call([this] { DiscolorByType(); })));
+        shouji_to_bians();
     }
+}
+
+void Bubble::shouji_to_bians() {
+    m_overlay->run(sequence(delay(0.5f), call([this] { DiscolorByType(); })));
 }
 
 void Bubble::DiscolorByType() {
@@ -121,7 +132,7 @@ void Bubble::playOnOverlay(const std::string& animation) {
 
 void Bubble::magic_light() {
     if (!m_magic_lit) {
-        Sprite* light = wearPicture("game_BallEnergy.png", decoration::kTargetLight, 2);
+        Sprite* light = wearPicture("game_BallEnergy.png", decoration::kTargetLight, decoration::kFigureZ);
         light->setScale(1 / scaleX(), 1 / scaleY());
         light->run(forever(sequence(fadeIn(0), fadeOut(0.5f))));
     }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// The names under which a bubble keeps its decorations as children.
+// The names under which a bubble keeps its decorations as children, and how those lie over one another.
 namespace hexpot::decoration {
 
 constexpr std::string_view kCloud = "yun";
@@ -18,5 +18,9 @@ constexpr std::string_view kZombie = "binduqiu";
 constexpr std::string_view kLava = "Ball_HBQ";
 constexpr std::string_view kLightning = "shandianqiu_daiji";
 constexpr std::string_view kTargetLight = "light";
+
+constexpr int kVeilZ = 1;
+constexpr int kFigureZ = 2;
+constexpr int kFrontZ = 3;
 
 } // namespace hexpot::decoration

@@ -18,7 +18,7 @@ inline bool contains(const Bubbles& list, const Bubble* bubble) {
 }
 
 inline int rowOf(const Bubble& cell) {
-    return static_cast<int>(cell.m_point.y);
+    return static_cast<int>(cell.get_m_point().y);
 }
 
 /// Column and row. Their order, by column first, is the "key order" in which the rules walk the board.

@@ -11,6 +11,10 @@ void playAfresh(Armature* armature, const MovementId& movement) {
     std::visit([armature](const auto& id) { armature->play(id); }, movement);
 }
 
+void Armature_remove_self(Armature& armature, MovementEvent /*event*/, const std::string& /*movement*/) {
+    armature.removeFromParent();
+}
+
 ArmatureFile usualFileOf(const std::string& name) {
     return {name, name + "/" + name + ".ExportJson"};
 }
@@ -79,7 +83,7 @@ Sprite* playFrames(Node* parent, const std::string& animation, float seconds, Ve
 }
 
 void removeAtNextEvent(Armature* armature) {
-    armature->setMovementHandler([](Armature& self, MovementEvent, const std::string&) { self.removeFromParent(); });
+    armature->setMovementHandler(Armature_remove_self);
 }
 
 void onMovementComplete(Armature* armature, std::function<void()> callback) {

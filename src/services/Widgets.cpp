@@ -46,6 +46,10 @@ void bindButton(Widget* button, std::function<void()> action) {
 
 void bindPulsingButton(Widget* button, std::function<void()> action) {
     BubbleDataMgr::customAnimationPlay4(button);
+    bindButtonThatPulsesOnceTouched(button, std::move(action));
+}
+
+void bindButtonThatPulsesOnceTouched(Widget* button, std::function<void()> action) {
     button->setTouchEnabled(true);
     button->setTouchHandler([respond = clickThenAct(std::move(action))](Widget* sender, TouchEventType type) {
         if (type == TouchEventType::Began) {
@@ -64,6 +68,14 @@ void showLevelNumber(Layout* layout, int level) {
     number->setNumber(level);
     number->setAnchor({0, 0.5f});
     number->setPositionX(number->position().x + kIndent);
+
+    // The word and the number are centred together, however many digits there are.
+    Node* word = layout->widget("level_word");
+    const float middle = (word->boundingBox().left() + number->boundingBox().right()) / 2;
+    const float shift = layout->widget("title")->contentSize().width / 2 - middle;
+    for (Node* part : std::initializer_list<Node*>{word, number}) {
+        part->setPositionX(part->position().x + shift);
+    }
 }
 
 void turnSlowly(Node* light) {

@@ -31,7 +31,10 @@ void bindButton(Widget* button, std::function<void()> action);
 /// The same for a dialog's main button, which pulses whenever it is not held down.
 void bindPulsingButton(Widget* button, std::function<void()> action);
 
-/// Writes the level into a dialog's title, after the word "Level".
+/// The same, but it stands still until it is first let go.
+void bindButtonThatPulsesOnceTouched(Widget* button, std::function<void()> action);
+
+/// Writes the level into a dialog's title, after the word "Level", and centres the two.
 void showLevelNumber(Layout* layout, int level);
 
 /// Keeps the rays behind a dialog or a reward turning.

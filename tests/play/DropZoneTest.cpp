@@ -25,8 +25,8 @@ protected:
         });
     }
 
-    RefPtr<Bubble> drop(Vec2 from) {
-        Bubble* ball = Bubble::create(BallProperty(BallType::Red));
+    RefPtr<Bubble> drop(Vec2 from, BallType type = BallType::Red) {
+        Bubble* ball = Bubble::create(BallProperty(type));
         ball->setPosition(from);
         driver.layer().addChild(ball);
         zone().ball_simple_dowm(ball);
@@ -68,6 +68,37 @@ TEST_F(DropZoneTest, AStreamIntoOnePotSharesItsSplashItsLightAndARunningSum) {
         driver.wait(3);
         EXPECT_TRUE(pots->m_splash_nodes[2]->children().empty());
         EXPECT_TRUE(pots->m_score_nodes[2]->children().empty());
+    }
+}
+
+TEST_F(DropZoneTest, AFrenzyDoublesWhatAPotPays) {
+    driver.startLevel("level 20: colours 5 stars 1000000 2000000 3000000\nX X X X X X X X X X X\n R R B B G G Y Y R R");
+    for (const int column : {0, 2, 4, 6, 8}) {
+        driver.shootInto(driver.cell(column, 1)->m_type, column + 1, 2);
+    }
+    driver.shootInto(BallType::Rainbow, 4, 1);
+    ASSERT_TRUE(driver.layer().isFrenzy());
+    dismissBats();
+
+    drop({359, 175});
+    EXPECT_EQ(waitUntilEmpty(), 2000);
+    drop({224, 600})->m_bounce_count = 5;
+    EXPECT_EQ(waitUntilEmpty(), 1000);
+}
+
+TEST_F(DropZoneTest, TheResultCountsThePottedBallsOfEachColour) {
+    using enum BallType;
+    dismissBats();
+    for (const BallType type : {Red, Red, Red, Blue, Blue, Green, Violet, Violet, Violet, Lava, Bomb}) {
+        drop({359, 175}, type);
+    }
+    drop({359, 600}, Violet)->m_bounce_count = 5;
+    EXPECT_EQ(waitUntilEmpty(), 12 * 1000) << "what has no colour is paid too";
+
+    driver.layer().show_gameover();
+    for (const auto& [label, count] :
+         {std::pair{"red_num", "3"}, {"yellow_num", "0"}, {"blue_num", "2"}, {"green_num", "1"}, {"violet_num", "4"}}) {
+        EXPECT_EQ(driver.widget<Label>(label)->text(), count) << label;
     }
 }
 

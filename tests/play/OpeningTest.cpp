@@ -25,6 +25,11 @@ TEST_F(OpeningTest, AnUnplayableLevelIsRefusedAndTheScreenStays) {
     driver.step(2);
     EXPECT_EQ(driver.scene(), before);
     EXPECT_THAT(driver.takeBadContent(), testing::ElementsAre(testing::HasSubstr("Level_020")));
+
+    playerData().Readm_propslist(999);
+    EXPECT_EQ(WyxGameScene::scene(999, {}, false, false, false), nullptr);
+    EXPECT_NE(playerData().m_startLevel, 999);
+    EXPECT_THAT(driver.takeBadContent(), testing::Contains(testing::HasSubstr("Level_999")));
 }
 
 TEST_F(OpeningTest, TheBoostersAddFiveBallsMakeEveryTenthLavaAndEnchantOneCell) {

@@ -10,19 +10,19 @@ namespace {
 /// A hit that follows the last within this many seconds is worth one multiple more.
 constexpr float kQuickHit = 0.3f;
 constexpr int kLongestStreak = 11;
+constexpr const char* kFlying = "feixing";
 
 struct LevelTraits {
     int points;
-    const char* armature;
     const char* hit;
     /// The change from the level below.
     const char* promotion;
 };
 
 constexpr std::array<LevelTraits, 3> kLevels{{
-    {25, "xiaochu_bianfu_lan", "shouji_lanse", nullptr},
-    {50, "xiaochu_bianfu_lv", "shouji_lvse", "bianse_lan_lv"},
-    {125, "xiaochu_bianfu_huang", "shouji_jinse", "bianse_lv_jin"},
+    {25, "shouji_lanse", nullptr},
+    {50, "shouji_lvse", "bianse_lan_lv"},
+    {125, "shouji_jinse", "bianse_lv_jin"},
 }};
 
 const LevelTraits& traitsOf(BatLevel level) {
@@ -31,23 +31,37 @@ const LevelTraits& traitsOf(BatLevel level) {
 
 } // namespace
 
-TheBianfu::TheBianfu() : m_effect_armature(createArmature("xiaochu_bianfu")) {
+TheBianfu::TheBianfu()
+    : m_effect_armature(addFigure("xiaochu_bianfu")),
+      m_blue_armature(addFigure("xiaochu_bianfu_lan")),
+      m_gold_armature(addFigure("xiaochu_bianfu_huang")),
+      m_green_armature(addFigure("xiaochu_bianfu_lv")) {
     setPicture("AimLine_Dot_SourceB.png");
-    addChild(m_effect_armature);
     onMovementComplete(m_effect_armature, [this] { animationEvent_ghost_hitend(); });
-    for (std::size_t level = 0; level < kLevels.size(); ++level) {
-        m_figures.at(level) = createArmature(kLevels.at(level).armature);
-        addChild(m_figures.at(level));
+    for (Armature* figure : figures()) {
+        onMovementComplete(figure, [figure] { animationEvent_fly_end(figure); });
     }
+}
+
+Armature* TheBianfu::addFigure(const std::string& name) {
+    Armature* figure = createArmature(name);
+    addChild(figure);
+    return figure;
 }
 
 void TheBianfu::onEnter() {
     // Leaving the layer stopped everything, and a pooled bat comes back.
     scheduleUpdate();
-    for (Armature* figure : m_figures) {
-        playThen(figure, "feixing", "daiji");
+    for (Armature* figure : figures()) {
+        figure->play(kFlying);
     }
     animationEvent_ghost_hitend();
+}
+
+void TheBianfu::animationEvent_fly_end(Armature* figure) {
+    if (figure->movement() == kFlying) {
+        figure->play("daiji");
+    }
 }
 
 int TheBianfu::collide() {
@@ -72,7 +86,7 @@ void TheBianfu::shenglevel() {
 }
 
 void TheBianfu::showEffect(const std::string& movement) {
-    for (Armature* figure : m_figures) {
+    for (Armature* figure : figures()) {
         figure->setVisible(false);
     }
     m_effect_armature->setVisible(true);
@@ -86,8 +100,9 @@ void TheBianfu::animationEvent_ghost_hitend() {
 }
 
 void TheBianfu::show_bianfu_by_level() {
-    for (std::size_t level = 0; level < m_figures.size(); ++level) {
-        m_figures.at(level)->setVisible(static_cast<BatLevel>(level) == m_bat_level);
+    const Armature* shown = figures().at(static_cast<std::size_t>(m_bat_level));
+    for (Armature* figure : figures()) {
+        figure->setVisible(figure == shown);
     }
 }
 

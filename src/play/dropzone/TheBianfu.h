@@ -32,9 +32,13 @@ protected:
     void onEnter() override;
 
 private:
+    Armature* addFigure(const std::string& name);
+    /// By BatLevel.
+    std::array<Armature*, 3> figures() const { return {m_blue_armature, m_green_armature, m_gold_armature}; }
     void beBlow();
     void showEffect(const std::string& movement);
     void show_bianfu_by_level();
+    static void animationEvent_fly_end(Armature* figure);
     void animationEvent_ghost_hitend();
 
     /// False while a hit is being shown.
@@ -44,8 +48,9 @@ private:
     int m_hit_count = 1;
     /// Stands in for the others during a hit or a change of level.
     Armature* m_effect_armature;
-    /// By BatLevel.
-    std::array<Armature*, 3> m_figures{};
+    Armature* m_blue_armature;
+    Armature* m_gold_armature;
+    Armature* m_green_armature;
 };
 
 } // namespace hexpot

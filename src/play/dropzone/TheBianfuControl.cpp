@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ranges>
-#include "board/Grid.h"
+
 #include "engine/actions/Actions.h"
 #include "play/dropzone/gamePhysicalNode.h"
 #include "services/MusicManager.h"
@@ -40,9 +40,9 @@ bool isLeft(Vec2 spot) {
     return spot.x < screenWidth() / 2;
 }
 
-/// In the band from half a cell to three cells below the launcher.
-Vec2 randomSpot() {
-    const int top = static_cast<int>(launcherHeight() - static_cast<float>(wholeCell()) / 2);
+/// From half a cell to three cells below that height.
+Vec2 randomSpot(float bandY) {
+    const int top = static_cast<int>(bandY - static_cast<float>(wholeCell()) / 2);
     const int y = top - randomBelow(2 * wholeCell() + wholeCell() / 2);
     const int fromLeft = randomBelow(static_cast<int>(screenWidth()) - static_cast<int>(batSize()));
     return {batSize() / 2 + static_cast<float>(fromLeft), y};
@@ -85,7 +85,7 @@ void TheBianfuControl::promoteOne() {
 
 std::optional<Vec2> TheBianfuControl::findSpot() const {
     for (int tried = 0; tried < kMostSpotsTried; ++tried) {
-        const Vec2 spot = randomSpot();
+        const Vec2 spot = randomSpot(m_band_y);
         if (!crowdsAWall(spot) && !coversTheLauncher(spot) && isFree(spot)) {
             return spot;
         }
@@ -95,8 +95,11 @@ std::optional<Vec2> TheBianfuControl::findSpot() const {
 
 bool TheBianfuControl::isFree(Vec2 spot) const {
     const auto isNear = [spot](const TheBianfu* bat) { return std::trunc(bat->m_spot.distance(spot)) < batSpacing(); };
-    const auto sharesSide = [spot](const TheBianfu* bat) { return isLeft(bat->m_spot) == isLeft(spot); };
-    return std::ranges::none_of(m_bats, isNear) && std::ranges::count_if(m_bats, sharesSide) < kMostBatsOnASide;
+    return std::ranges::none_of(m_bats, isNear) && (isLeft(spot) ? m_left_count : m_right_count) < kMostBatsOnASide;
+}
+
+int& TheBianfuControl::countOnSideOf(Vec2 spot) {
+    return isLeft(spot) ? m_left_count : m_right_count;
 }
 
 void TheBianfuControl::send(Vec2 from, Vec2 spot) {
@@ -112,6 +115,7 @@ void TheBianfuControl::send(Vec2 from, Vec2 spot) {
     parent()->addChild(bat, PlayZ::kBats);
     bat->run(sequence(moveTo(0.5f, spot), call([this, bat] { add_box(bat); })));
     m_bats.emplace_back(bat);
+    ++countOnSideOf(spot);
 }
 
 void TheBianfuControl::add_box(TheBianfu* bat) {
@@ -134,7 +138,8 @@ void TheBianfuControl::bianfu_fly() {
         return;
     }
     TheBianfu* bat = m_bats.front();
-    bat->run(sequence(moveTo(1, {bat->position().x, visibleSize().height}), detach()));
+    bat->run(sequence(moveTo(1, {bat->position().x, visibleSize().height}), call([bat] { delete_self(bat); })));
+    --countOnSideOf(bat->m_spot);
     m_bats.erase(m_bats.begin());
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/Grid.h"
 #include "play/dropzone/TheBianfu.h"
 
 namespace hexpot {
@@ -29,15 +30,26 @@ public:
     /// The bats that are out, oldest first.
     const std::vector<RefPtr<TheBianfu>>& bats() const { return m_bats; }
 
+protected:
+    void onExit() override { clear_bian_pool(); }
+
 private:
     void promoteOne();
     void send(Vec2 from, Vec2 spot);
     std::optional<Vec2> findSpot() const;
     bool isFree(Vec2 spot) const;
+    int& countOnSideOf(Vec2 spot);
     void add_box(TheBianfu* bat);
     void bianfu_fly();
+    /// Frees a bat for its next use.
+    static void delete_self(TheBianfu* bat) { bat->removeFromParent(); }
 
     gamePhysicalNode* m_dropZone;
+    /// The bats hang below this height.
+    float m_band_y = launcherHeight();
+    // The bats out on each half of the screen.
+    int m_left_count = 0;
+    int m_right_count = 0;
     std::vector<RefPtr<TheBianfu>> m_bats;
     /// Every bat made for this level; one without a parent is free.
     std::vector<RefPtr<TheBianfu>> m_bat_pool;

@@ -84,7 +84,7 @@ void WyxGameScene::Check_blowWalls() {
 }
 
 void WyxGameScene::keep_ghost_on() {
-    const float upright = -m_bubble_parent->rotation();
+    const float upright = 360 - AlgorithmFunc::keep_in_360(static_cast<int>(m_bubble_parent->rotation()));
     m_ghost->setRotation(upright);
     for (const Bubble* cell : m_board.select(
              [](const Bubble& any) { return any.m_attr == BallAttribute::Bat || any.m_type == BallType::Gear; })) {

@@ -1,5 +1,6 @@
 #include "screens/play_ui/BuyPropItem.h"
 
+#include "app/host/AdAdapter.h"
 #include "app/host/GameHelper.h"
 #include "data/BubbleDataMgr.h"
 #include "services/PlayHost.h"
@@ -29,9 +30,12 @@ BuyPropItem::BuyPropItem(ItemTag item)
                  .dimmerOpacity = 102,
                  .buyPicture = "newres/btn_buy.png",
                  .price = kPackPrice,
-                 .video = videoTypeFor(item),
                  .videoNotification = kVideoRewardItem}),
       m_item(item) {
+    buy_init();
+}
+
+void BuyPropItem::buy_init() {
     const Size size = background()->contentSize();
     Sprite* upper = addItemPicture();
     upper->setPosition(size.at(kUpperItemPlace));
@@ -40,6 +44,7 @@ BuyPropItem::BuyPropItem(ItemTag item)
 
     const float buttonX = kButtonColumn * size.width;
     placeButtons({buttonX, upper->position().y}, {buttonX, lower->position().y});
+    offerVideo([this] { onItemVideoButtonClicked(); }, [this] { videoBuyItem(); });
 }
 
 Sprite* BuyPropItem::addItemPicture() {
@@ -55,7 +60,11 @@ void BuyPropItem::BuyProp() {
     }
 }
 
-void BuyPropItem::videoWatched() {
+void BuyPropItem::onItemVideoButtonClicked() const {
+    AdAdapter::showAwardVideo(videoTypeFor(m_item));
+}
+
+void BuyPropItem::videoBuyItem() {
     // The video's reward is in stock already.
     if (auto* play = host<PlayHost>()) {
         play->Item_Buy_effect(m_item);

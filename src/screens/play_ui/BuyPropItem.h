@@ -11,11 +11,13 @@ public:
     explicit BuyPropItem(ItemTag item);
 
 private:
+    void buy_init();
     Sprite* addItemPicture();
 
     void BuyProp() override;
-    void videoWatched() override;
     void declined() override;
+    void onItemVideoButtonClicked() const;
+    void videoBuyItem();
 
     ItemTag m_item;
 };

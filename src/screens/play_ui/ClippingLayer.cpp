@@ -22,11 +22,19 @@ void ClippingLayer::setStencil(float diameter, Vec2 centre) {
 }
 
 bool ClippingLayer::onStencilTouchBegan(const Touch& touch) {
-    const bool missesSpotlight = m_hitRect && !m_hitRect->contains(touch.location);
-    if (!missesSpotlight) {
+    return m_hitRect && m_hitRect->contains(touch.location) ? rectEvent() : anotherEvent();
+}
+
+bool ClippingLayer::rectEvent() {
+    parent()->removeFromParent();
+    return false;
+}
+
+bool ClippingLayer::anotherEvent() {
+    if (!m_hitRect) {
         parent()->removeFromParent();
     }
-    return missesSpotlight;
+    return m_hitRect.has_value();
 }
 
 } // namespace hexpot

@@ -20,7 +20,12 @@ public:
     const std::optional<Rect>& hitRect() const { return m_hitRect; }
 
 private:
+    // Each returns whether the touch is kept from the play layer.
     bool onStencilTouchBegan(const Touch& touch);
+    /// A touch on the spotlight.
+    bool rectEvent();
+    /// Any other touch.
+    bool anotherEvent();
 
     InvertedClip* m_clip;
     std::optional<Rect> m_hitRect;

@@ -1,5 +1,6 @@
 #include "screens/play_ui/GameRebirth.h"
 
+#include "app/host/AdAdapter.h"
 #include "app/host/GameHelper.h"
 #include "engine/scene/Director.h"
 #include "services/PlayHost.h"
@@ -12,7 +13,6 @@ constexpr OfferTerms kTerms{.name = "GameRebirth",
                             .dimmerOpacity = 76,
                             .buyPicture = "newres/btn_1000.png",
                             .price = 1000,
-                            .video = VideoType::Continue,
                             .videoNotification = kVideoRewardContinue};
 
 /// From the middle, in widths of a button.
@@ -26,6 +26,11 @@ GameRebirth::GameRebirth(BubbleNum counts) : PlayOffer(kTerms), m_counts(counts)
     const Vec2 middle{background()->contentSize().width / 2, kButtonRow * visibleSize().height};
     const Vec2 spread{kButtonSpread * buttonWidth(), 0};
     placeButtons(middle + spread, middle - spread);
+    offerVideo(onReviveVideoButtonClicked, [this] { fuhuo(); });
+}
+
+void GameRebirth::onReviveVideoButtonClicked() {
+    AdAdapter::showAwardVideo(VideoType::Continue);
 }
 
 void GameRebirth::declined() {

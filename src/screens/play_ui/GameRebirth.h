@@ -13,8 +13,8 @@ public:
 
 private:
     void BuyProp() override { fuhuo(); }
-    void videoWatched() override { fuhuo(); }
     void declined() override;
+    static void onReviveVideoButtonClicked();
     /// Sets the level going again.
     void fuhuo();
 

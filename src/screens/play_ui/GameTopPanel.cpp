@@ -1,6 +1,7 @@
 #include "screens/play_ui/GameTopPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/AlgorithmFunc.h"
 #include "board/Grid.h"
@@ -143,26 +144,31 @@ void GameTopPanel::collect_star_end(const Node* star) {
 
 void GameTopPanel::collect_light() {
     if (m_goalReached) {
-        addGoalLight(kGoalReachedLight, m_goalLightShowing);
-    } else {
-        addGoalLight(kProgressLight, m_lightShowing);
+        if (!std::exchange(m_goalLightShowing, true)) {
+            addGoalLight(kGoalReachedLight, &GameTopPanel::Armature_remove_selflast);
+        }
+    } else if (!std::exchange(m_lightShowing, true)) {
+        addGoalLight(kProgressLight, &GameTopPanel::Armature_remove_self);
     }
     const auto pulseTwice = [this](Node* widget) { widget->run(repeat(2, barPulse(m_panelScale, 1.5f, 0.25f))); };
     pulseTwice(m_goalCounter);
     std::ranges::for_each(m_goalIcons, pulseTwice);
 }
 
-void GameTopPanel::addGoalLight(int movement, bool& showing) {
-    if (showing) {
-        return;
-    }
-    showing = true;
+void GameTopPanel::addGoalLight(int movement, void (GameTopPanel::*ended)(Armature*)) {
     Armature* light = addArmature(this, "mubiaotexiao", movement, goalPoint(), kGoalLightZ);
     light->setPositionY(light->position().y - light->contentSize().height / 4);
-    onMovementComplete(light, [light, &showing] {
-        showing = false;
-        light->removeFromParent();
-    });
+    onMovementComplete(light, [this, ended, light] { (this->*ended)(light); });
+}
+
+void GameTopPanel::Armature_remove_self(Armature* light) {
+    m_lightShowing = false;
+    light->removeFromParent();
+}
+
+void GameTopPanel::Armature_remove_selflast(Armature* light) {
+    m_goalLightShowing = false;
+    light->removeFromParent();
 }
 
 void GameTopPanel::show_ghostFly(const Node* from) {

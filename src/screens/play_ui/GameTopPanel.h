@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/NormalDATA.h"
+#include "engine/animation/Armature.h"
 #include "engine/animation/Particles.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Layout.h"
@@ -56,7 +57,11 @@ private:
     void init_tagPic(LevelMode mode);
     void init_StarBar(const NormalDATA& level);
     float barX(float fraction) const;
-    void addGoalLight(int movement, bool& showing);
+    void addGoalLight(int movement, void (GameTopPanel::*ended)(Armature*));
+    /// The end of a light for progress.
+    void Armature_remove_self(Armature* light);
+    /// The end of a light after the goal is reached.
+    void Armature_remove_selflast(Armature* light);
 
     bool m_goalLightShowing = false;
     bool m_lightShowing = false;

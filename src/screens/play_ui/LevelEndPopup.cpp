@@ -20,19 +20,23 @@ constexpr std::array<std::pair<const char*, int BubbleNum::*>, 5> kCountLabels{{
 } // namespace
 
 LevelEndPopup::LevelEndPopup(const std::string& layoutFile, BubbleNum counts, float tuneSeconds)
-    : m_layout(loadLayout(layoutFile)) {
+    : m_layout(loadLayout(layoutFile)), m_startButton(m_layout->widget("Button_start")), m_bubbleNum(counts) {
     setZ(PlayZ::kLevelEnd);
     showLevelNumber(m_layout, playerData().getCurrentLv());
-    showCounts(counts);
+    showCounts();
     turnSlowly(m_layout->widget("bg_light2"));
-    bindButton(m_layout->widget("Button_exit"), [this] { Close_cloud(); });
-    bindPulsingButton(m_layout->widget("Button_start"), [this] { touchBtnStart(); });
-    scheduleOnce(tuneSeconds, [] { MusicManager::GetInstance()->playMusicByID(MusicId::TitleAndMap); });
+    bindButton(m_layout->widget("Button_exit"), [this] { touchBtnExit(); });
+    bindPulsingButton(m_startButton, [this] { touchBtnStart(); });
+    scheduleOnce(tuneSeconds, deley_music);
 }
 
-void LevelEndPopup::showCounts(BubbleNum counts) {
+void LevelEndPopup::deley_music() {
+    MusicManager::GetInstance()->playMusicByID(MusicId::TitleAndMap);
+}
+
+void LevelEndPopup::showCounts() {
     for (const auto& [label, colour] : kCountLabels) {
-        m_layout->widget<Label>(label)->setNumber(counts.*colour);
+        m_layout->widget<Label>(label)->setNumber(m_bubbleNum.*colour);
     }
 }
 

@@ -17,10 +17,14 @@ protected:
     virtual void touchBtnStart();
 
 private:
-    void showCounts(BubbleNum counts);
+    void showCounts();
+    static void deley_music();
+    void touchBtnExit() { Close_cloud(); }
     void Close_cloud();
 
     Layout* m_layout;
+    Widget* m_startButton;
+    BubbleNum m_bubbleNum;
 };
 
 } // namespace hexpot

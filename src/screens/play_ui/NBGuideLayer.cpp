@@ -1,35 +1,18 @@
 #include "screens/play_ui/NBGuideLayer.h"
 
-#include <algorithm>
 #include <array>
-#include <optional>
 
 #include "board/AlgorithmFunc.h"
 #include "board/Grid.h"
 #include "screens/play_ui/ClippingLayer.h"
-#include "screens/play_ui/NBGuideUI.h"
 
 namespace hexpot {
 namespace {
 
 constexpr float kSpotlightCells = 1.5f;
 
-struct Tip {
-    LeadType type;
-    const char* picture;
-    /// Column and row. The tip's level is drawn so that a shot there makes sense.
-    std::optional<Vec2> litCell{};
-};
-
-constexpr std::array<Tip, 7> kTips{{
-    {LeadType::FirstShot, "UI_Layout/UI/Lead/lead_first_0.png", Vec2{6, 4}},
-    {LeadType::RainbowBall, "UI_Layout/UI/Lead/lead_rainbow.png", Vec2{9, 5}},
-    {LeadType::FireBall, "UI_Layout/UI/Lead/lead_fire.png", Vec2{3, 20}},
-    {LeadType::MagicBall, "UI_Layout/UI/Lead/lead_magic.png", Vec2{0, 16}},
-    {LeadType::Save, "UI_Layout/UI/Lead/lead_save.png"},
-    {LeadType::Wheel, "UI_Layout/UI/Lead/lead_ghost.png"},
-    {LeadType::Boss, "UI_Layout/UI/Lead/lead_boss.png"},
-}};
+/// Column and row, by LeadType, for the tips that teach a shot. Their levels are drawn so that it makes sense there.
+constexpr std::array<Vec2, 4> kLitCells{{{6, 4}, {9, 5}, {3, 20}, {0, 16}}};
 
 } // namespace
 
@@ -39,13 +22,9 @@ NBGuideLayer::NBGuideLayer() : m_spotlight(ClippingLayer::create()), m_tip(NBGui
 }
 
 void NBGuideLayer::setLeadType(LeadType tip) {
-    const auto found = std::ranges::find(kTips, tip, &Tip::type);
-    if (found == kTips.end()) {
-        return;
-    }
-    m_tip->setTipPicture(found->picture);
-    if (found->litCell) {
-        lightCell(*found->litCell);
+    m_tip->setLeadType(tip);
+    if (const auto index = static_cast<std::size_t>(tip); index < kLitCells.size()) {
+        lightCell(kLitCells.at(index));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "screens/play_ui/PlayOffer.h"
 
-#include "app/host/AdAdapter.h"
 #include "screens/shop/BuyJinbi.h"
 #include "services/Gold.h"
 #include "services/Widgets.h"
@@ -20,14 +19,17 @@ PlayOffer::PlayOffer(const OfferTerms& terms)
     addCloseButton(place(kClosePlace), [this] { touchBtnExit(); });
 
     m_videoButton = addVideoButton();
-    m_videoButton->setTouchHandler([video = terms.video](Widget*, TouchEventType type) {
+    m_buyButton = addButton("Button_buy", terms.buyPicture);
+    bindButtonThatPulsesOnceTouched(m_buyButton, [this] { touchBtnBuy(); });
+}
+
+void PlayOffer::offerVideo(std::function<void()> show, std::function<void()> watched) {
+    m_videoButton->setTouchHandler([show = std::move(show)](Widget*, TouchEventType type) {
         if (type == TouchEventType::Ended) {
-            AdAdapter::showAwardVideo(video);
+            show();
         }
     });
-
-    m_buyButton = addButton("Button_buy", terms.buyPicture);
-    bindPulsingButton(m_buyButton, [this] { touchBtnBuy(); });
+    m_videoWatched = std::move(watched);
 }
 
 void PlayOffer::placeButtons(Vec2 video, Vec2 buy) {
@@ -37,7 +39,7 @@ void PlayOffer::placeButtons(Vec2 video, Vec2 buy) {
 
 void PlayOffer::onEnter() {
     PaintedDialog::onEnter();
-    m_videoReward = Notifications::get().observe(m_terms.videoNotification, [this] { videoWatched(); });
+    m_videoReward = Notifications::get().observe(m_terms.videoNotification, m_videoWatched);
 }
 
 void PlayOffer::onExit() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "data/GameTypes.h"
 #include "engine/core/Notifications.h"
 #include "screens/shop/PaintedDialog.h"
@@ -14,8 +16,7 @@ struct OfferTerms {
     /// The picture of the gold button, which states the price.
     const char* buyPicture;
     int price;
-    VideoType video;
-    /// What that video posts when it has been watched.
+    /// What the offer's video posts when it has been watched.
     const char* videoNotification;
 };
 
@@ -24,13 +25,14 @@ class PlayOffer : public PaintedDialog {
 protected:
     explicit PlayOffer(const OfferTerms& terms);
 
+    /// `show` answers the video button; `watched` runs for each reward while the offer is in the scene.
+    void offerVideo(std::function<void()> show, std::function<void()> watched);
     /// Both are points on the background.
     void placeButtons(Vec2 video, Vec2 buy);
     float buttonWidth() const { return m_buyButton->contentSize().width; }
 
     /// The gold has been taken.
     virtual void BuyProp() = 0;
-    virtual void videoWatched() = 0;
     /// The offer removes itself afterwards.
     virtual void declined() = 0;
 
@@ -44,6 +46,7 @@ private:
     OfferTerms m_terms;
     Button* m_videoButton;
     Button* m_buyButton;
+    std::function<void()> m_videoWatched;
     Subscription m_videoReward;
 };
 

@@ -28,11 +28,11 @@ QvGameSet::QvGameSet()
       m_soundButton(m_layout->widget("Button_sound")) {
     setName("QvGameSet");
     Widget* exitButton = m_layout->widget("Button_exit");
-    bind(m_layout->widget("Image_set_button"), &QvGameSet::open);
+    bind(m_layout->widget("Image_set_button"), &QvGameSet::touchOtherOpen);
     bind(m_musicButton, &QvGameSet::touchBtnVoice);
     bind(m_soundButton, &QvGameSet::touchButtonEffect);
     bind(exitButton, &QvGameSet::touchBtnExit);
-    bind(m_layout, &QvGameSet::close);
+    bind(m_layout, &QvGameSet::touchOtherClose);
     m_layout->setTouchEnabled(false);
 
     for (Widget* button : {m_musicButton, m_soundButton, exitButton}) {

@@ -26,6 +26,10 @@ private:
     void setOpen(bool isOpen);
     void refreshButtons();
 
+    /// The gear.
+    void touchOtherOpen() { open(); }
+    /// Anywhere beside the open drawer.
+    void touchOtherClose() { close(); }
     /// The music switch.
     void touchBtnVoice();
     void touchButtonEffect();

@@ -51,14 +51,17 @@ void refundLife() {
 
 WyxGameWin::WyxGameWin(int score, int stars, BubbleNum counts)
     : LevelEndPopup("UI_Layout/GameWin_1.json", counts, kWinTuneSeconds),
+      m_starNum(stars),
       m_score(score),
+      m_scoreStep(score / kCountUpSteps),
       m_scoreLabel(layout()->widget<Label>("Label_Score")) {
     saveResult(score, stars);
     refundLife();
 
-    showStars(stars);
+    showStars();
     m_scoreLabel->setNumber(m_showScore);
-    scheduleOnce(kCountUpDelay, [this] { m_countUp = schedule(kCountUpInterval, [this](float) { updateScore(); }); });
+    schedule(kCountUpInterval, [this](float) { updateScore(); });
+    scheduleOnce(kCountUpDelay, [this] { updateState(); });
     layout()->playAnimation("Animation1", [this] { layout()->playAnimation("Animation3"); });
 }
 
@@ -68,13 +71,14 @@ void WyxGameWin::touchBtnStart() {
     LevelEndPopup::touchBtnStart();
 }
 
-void WyxGameWin::showStars(int stars) {
+void WyxGameWin::showStars() {
     for (int i = 0; i < kMaxStars; ++i) {
         Widget* star = layout()->widget("star" + std::to_string(i + 1));
-        star->setVisible(i < stars);
-        if (i < stars) {
-            scheduleOnce(kBurstTimes[i], [this, i, place = widgetPoint(star, this)] {
-                Flower(place);
+        star->setVisible(i < m_starNum);
+        m_starPos_vt.push_back(widgetPoint(star, this));
+        if (i < m_starNum) {
+            scheduleOnce(kBurstTimes[i], [this, i] {
+                Flower();
                 if (i > 0) {
                     shake();
                 }
@@ -83,10 +87,10 @@ void WyxGameWin::showStars(int stars) {
     }
 }
 
-void WyxGameWin::Flower(Vec2 star) {
+void WyxGameWin::Flower() {
     playSound(SoundTag::WinStar);
     const ArmatureFile burst{"UI_XJ_Effect", "Particle/Win/UI_XJ_Effect.ExportJson"};
-    removeAtNextEvent(addArmature(this, burst, 0, star + kBurstOffset, kBurstZ));
+    removeAtNextEvent(addArmature(this, burst, 0, m_starPos_vt.at(m_flowerIndex++) + kBurstOffset, kBurstZ));
 }
 
 void WyxGameWin::shake() {
@@ -95,11 +99,9 @@ void WyxGameWin::shake() {
 }
 
 void WyxGameWin::updateScore() {
-    const int step = m_score / kCountUpSteps;
-    m_showScore = step == 0 ? m_score : std::min(m_showScore + step, m_score);
-    m_scoreLabel->setNumber(m_showScore);
-    if (m_showScore == m_score) {
-        m_countUp.stop();
+    if (m_scoreStarted && m_showScore < m_score) {
+        m_showScore = m_scoreStep == 0 ? m_score : std::min(m_showScore + m_scoreStep, m_score);
+        m_scoreLabel->setNumber(m_showScore);
     }
 }
 

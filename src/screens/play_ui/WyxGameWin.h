@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "screens/play_ui/LevelEndPopup.h"
 
 namespace hexpot {
@@ -15,17 +17,24 @@ public:
 private:
     void touchBtnStart() override;
 
-    void showStars(int stars);
-    /// Plays the burst over a star.
-    void Flower(Vec2 star);
+    void showStars();
+    /// Plays the burst over the next star.
+    void Flower();
     void shake();
+    void updateState() { m_scoreStarted = true; }
     void updateScore();
+
+    int m_starNum;
+    std::vector<Vec2> m_starPos_vt;
+    /// The star that bursts next.
+    std::size_t m_flowerIndex = 0;
 
     int m_score;
     /// What the label shows while it counts up.
     int m_showScore = 0;
+    int m_scoreStep;
+    bool m_scoreStarted = false;
     Label* m_scoreLabel;
-    TaskHandle m_countUp;
 };
 
 } // namespace hexpot

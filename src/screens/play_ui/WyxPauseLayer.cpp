@@ -1,6 +1,7 @@
 #include "screens/play_ui/WyxPauseLayer.h"
 
 #include "app/host/AdAdapter.h"
+#include "data/BubbleDataMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Input.h"
 #include "services/Effects.h"
@@ -19,12 +20,13 @@ constexpr float kLingerSeconds = 0.1f;
 
 WyxPauseLayer::WyxPauseLayer() : Dialog({.dimmerOpacity = 0, .popsIn = false, .holdsPopupFlag = false}) {
     Layout* layout = loadLayout("UI_Layout/Dovrane_pause_1.json");
+    m_resumeButton = layout->widget("Button_Resume");
+    bindButton(m_resumeButton, [this] { resume_game(); });
     m_exitButton = layout->widget("Button_exit");
-    bindPulsingButton(m_exitButton, [this] { quit_game(); });
-    bindPulsingButton(layout->widget("Button_Resume"), [this] { resume_game(); });
+    bindButton(m_exitButton, [this] { quit_game(); });
 
-    Widget* panel = layout->widget("Panel_1");
-    addArmature(panel, "UI_maotouying", 0, panel->contentSize().at({0.5f, 0.5f}) + kOwlOffset, kOwlZ);
+    m_panel = layout->widget("Panel_1");
+    addArmature(m_panel, "UI_maotouying", 0, m_panel->contentSize().centre() + kOwlOffset, kOwlZ);
 }
 
 void WyxPauseLayer::onEnter() {
@@ -33,6 +35,12 @@ void WyxPauseLayer::onEnter() {
     Input::get().cancelTouches();
     m_pausedTargets = Scheduler::get().pauseAll();
     m_pausedTargets.resumeWithin(*this);
+    Ddley_custim();
+}
+
+void WyxPauseLayer::Ddley_custim() {
+    BubbleDataMgr::customAnimationPlay4(m_exitButton);
+    BubbleDataMgr::customAnimationPlay4(m_resumeButton);
 }
 
 void WyxPauseLayer::resume_game() {

@@ -16,11 +16,16 @@ protected:
     void onEnter() override;
 
 private:
+    /// Starts the buttons' pulses.
+    void Ddley_custim();
     void resume_game();
     void quit_game();
 
     PausedTasks m_pausedTargets;
+    Widget* m_resumeButton;
     Widget* m_exitButton;
+    /// The owl sits on it.
+    Widget* m_panel;
 };
 
 } // namespace hexpot

@@ -39,7 +39,11 @@ void WyxStartLayer::deley_init() {
     m_anim_rows = CSVReader::getInstance()->parserCsvFile("animation.csv");
     m_effect_rows = CCSVReader::getInstance()->parserCsvFile("gameEffect.csv");
     m_effect_total = static_cast<int>(m_effect_rows.size());
-    run(call([this] { loading(); }));
+    lodibg_delay();
+}
+
+void WyxStartLayer::lodibg_delay() {
+    deley_loading();
     m_sharedResourcesLoad = run(sequence(delay(kSharedResourcesDelay), call(lodibg_otherthing)));
 }
 
@@ -49,6 +53,10 @@ void WyxStartLayer::lodibg_otherthing() {
     }
     LvlHeaders::getInstance()->readJson();
     MusicManager::GetInstance()->init();
+}
+
+void WyxStartLayer::deley_loading() {
+    run(call([this] { loading(); }));
 }
 
 void WyxStartLayer::loading() {
@@ -94,7 +102,11 @@ void WyxStartLayer::loadedCallBack() {
         addChild(SelectLevel::create());
         childNamed(SelectLevel::kNodeName)->removeFromParent();
     }
-    run(call([this] { m_effect_loaded < m_effect_total ? loading() : deley(); }));
+    if (m_effect_loaded < m_effect_total) {
+        deley_loading();
+    } else {
+        run(call([this] { deley(); }));
+    }
 }
 
 void WyxStartLayer::deley() {

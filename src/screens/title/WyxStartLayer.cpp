@@ -67,7 +67,8 @@ bool WyxStartLayer::showStartupPicture() {
     picture->setPosition(screen.centre());
     picture->setScale(screen.width / picture->contentSize().width, screen.height / picture->contentSize().height);
     addChild(picture, kStartupPictureZ);
-    picture->run(sequence(call([this] { init_loding(); }), delay(kStartupSeconds), hide()));
+    picture->run(
+        sequence(call([this] { init_loding(); }), delay(kStartupSeconds), call([picture] { delay_logo(picture); })));
     return true;
 }
 
@@ -115,12 +116,12 @@ void WyxStartLayer::bindButtons() {
     m_start_button->setPictures("newres/btn_start.png");
     m_start_button->setTouchHandler([this](Widget*, TouchEventType type) { touchBtnStart(type); });
 
-    // A layout may leave these two out. The more-games button only clicks.
+    // A layout may leave these two out.
     if (auto* about = dynamic_cast<Widget*>(m_layout->findNamed("Button_brisquel_about"))) {
         bindButton(about, [this] { touchBtnAbout(); });
     }
     if (auto* moreGames = dynamic_cast<Widget*>(m_layout->findNamed("Button_brisquel_moregame"))) {
-        bindButton(moreGames, [] {});
+        moreGames->setTouchHandler(touchBtnMoreGame);
     }
 }
 
@@ -158,6 +159,12 @@ void WyxStartLayer::touchBtnStart(TouchEventType type) {
 
 void WyxStartLayer::touchBtnAbout() {
     addChild(WyxAboutLayer::create(), kAboutZ);
+}
+
+void WyxStartLayer::touchBtnMoreGame(Widget* /*button*/, TouchEventType type) {
+    if (type == TouchEventType::Began) {
+        playSound(SoundTag::Click);
+    }
 }
 
 void WyxStartLayer::Close_cloud() {

@@ -21,6 +21,8 @@ private:
     // The screen: WyxStartLayer.cpp
 
     bool showStartupPicture();
+    /// Hides the startup picture.
+    static void delay_logo(Node* picture) { picture->setVisible(false); }
     void init_loding();
     void addScenery();
     void bindButtons();
@@ -28,6 +30,8 @@ private:
     void startBreathing();
     void touchBtnStart(TouchEventType type);
     void touchBtnAbout();
+    /// It only clicks.
+    static void touchBtnMoreGame(Widget* button, TouchEventType type);
     void Close_cloud();
     static void onKeyReleased(Key key);
     void startOnlineCountdown();
@@ -44,7 +48,11 @@ private:
     // The loading: Loading.cpp
 
     void deley_init();
+    /// Starts the loading steps in the next frame, and the shared resources a little later.
+    void lodibg_delay();
     static void lodibg_otherthing();
+    /// Takes the next loading step in the next frame, so that the bar is drawn in between.
+    void deley_loading();
     void loading();
     void loadedCallBack();
     void deley();

@@ -115,6 +115,20 @@ TEST_F(LevelEndTest, AFailureShowsTheLevelAndItsBubblesAndRefundsNothing) {
     EXPECT_EQ(player.getLife(), 4);
 }
 
+TEST_F(LevelEndTest, TheTitleIsCentredHoweverManyDigitsTheLevelHas) {
+    for (const int level : {7, 27, 200}) {
+        player.setCurrentLv(level);
+        Node* popup = open(WyxGameOver::createOver(kCounts));
+        driver.wait(2);
+        const auto onScreen = [this](const char* name) {
+            const Node* label = driver.widget(name);
+            return label->parent()->toScreen().bounds(label->boundingBox());
+        };
+        EXPECT_NEAR((onScreen("level_word").left() + onScreen("level_num").right()) / 2, 360, 1) << level;
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(LevelEndTest, NoTouchReachesTheBoardEvenDuringThePopIn) {
     Node* won = open(WyxGameWin::createWin(100, 3, kCounts));
     tapAllRound();
