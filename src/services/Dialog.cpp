@@ -1,6 +1,7 @@
 #include "services/Dialog.h"
 
 #include "data/BubbleDataMgr.h"
+#include "services/MapHost.h"
 #include "services/Widgets.h"
 
 namespace hexpot {
@@ -26,6 +27,12 @@ Dialog::Dialog(DialogStyle style) : m_style(style) {
 
 Layout* Dialog::loadLayout(const std::string& file) {
     return addLayout(m_content, file, kLayoutZ);
+}
+
+void Dialog::show_windows_buy_Gold() {
+    if (auto* map = host<MapHost>()) {
+        map->showWindowBuyGold();
+    }
 }
 
 void Dialog::onEnter() {

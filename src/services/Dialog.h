@@ -33,6 +33,8 @@ protected:
     /// What the dialog's widgets are added to: the mask, or the dialog itself when it has none.
     Node* content() const { return m_content; }
     Layout* loadLayout(const std::string& file);
+    /// For a dialog on the map whose price cannot be paid: opens the gold shop above it.
+    void show_windows_buy_Gold();
 
     // An override calls these too.
     void onEnter() override;

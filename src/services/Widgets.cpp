@@ -17,6 +17,17 @@ Widget::TouchHandler clickThenAct(std::function<void()> action) {
     };
 }
 
+Widget::TouchHandler clickActAndPulse(std::function<void()> action) {
+    return [respond = clickThenAct(std::move(action))](Widget* sender, TouchEventType type) {
+        if (type == TouchEventType::Ended || type == TouchEventType::Cancelled) {
+            sender->stopAllActions();
+            sender->setScale(1);
+            BubbleDataMgr::customAnimationPlay4(sender);
+        }
+        respond(sender, type);
+    };
+}
+
 void adjustLayoutPostion(Node* node) {
     if (!dynamic_cast<Panel*>(node)) {
         return;
@@ -51,15 +62,7 @@ void bindPulsingButton(Widget* button, std::function<void()> action) {
 
 void bindButtonThatPulsesOnceTouched(Widget* button, std::function<void()> action) {
     button->setTouchEnabled(true);
-    button->setTouchHandler([respond = clickThenAct(std::move(action))](Widget* sender, TouchEventType type) {
-        if (type == TouchEventType::Began) {
-            sender->stopAllActions();
-            sender->setScale(1);
-        } else if (type != TouchEventType::Moved) {
-            BubbleDataMgr::customAnimationPlay4(sender);
-        }
-        respond(sender, type);
-    });
+    button->setTouchHandler(clickActAndPulse(std::move(action)));
 }
 
 void showLevelNumber(Layout* layout, int level) {

@@ -25,10 +25,13 @@ Vec2 widgetPoint(const Node* widget, const Node* space);
 /// A touch handler that clicks on press and acts on release.
 Widget::TouchHandler clickThenAct(std::function<void()> action);
 
+/// The same, and the button pulses from the moment that it is let go.
+Widget::TouchHandler clickActAndPulse(std::function<void()> action);
+
 /// Makes a widget a button that clicks when pressed and acts when released.
 void bindButton(Widget* button, std::function<void()> action);
 
-/// The same for a dialog's main button, which pulses whenever it is not held down.
+/// The same for a dialog's main button, which pulses from the start.
 void bindPulsingButton(Widget* button, std::function<void()> action);
 
 /// The same, but it stands still until it is first let go.

@@ -7,24 +7,15 @@
 #include "screens/play_ui/WyxGameOver.h"
 #include "screens/play_ui/WyxGameWin.h"
 #include "screens/play_ui/WyxPauseLayer.h"
-#include "support/LevelTest.h"
+#include "support/ScreenTest.h"
 
 namespace hexpot {
 namespace {
 
 /// A new player's way through the game, by touches alone.
-class MainRoadTest : public LevelTest {
+class MainRoadTest : public ScreenTest {
 protected:
-    MainRoadTest() : LevelTest(StartAt::Title) {}
-
-    /// Waits for a screen or a dialog, and then for its entrance to be over.
-    template <class T>
-    T* await(std::string_view what) {
-        driver.waitFor(
-            what, [this] { return driver.find<T>() != nullptr; }, 60);
-        driver.wait(0.6f);
-        return driver.find<T>();
-    }
+    MainRoadTest() : ScreenTest(StartAt::Title) {}
 
     void enterMap() {
         driver.tap("Button_start");

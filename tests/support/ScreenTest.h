@@ -12,6 +12,8 @@ using namespace std::chrono_literals;
 /// A test of the map and of the dialogs that open over it or over a level.
 class ScreenTest : public LevelTest {
 protected:
+    using LevelTest::LevelTest;
+
     /// Long enough for a dialog to pop in, and for every screen's tick to come round.
     static constexpr float kTicks = 0.45f;
 
@@ -24,6 +26,15 @@ protected:
     void skip(std::chrono::seconds time) {
         Clock::get().advance(time);
         driver.wait(kTicks);
+    }
+
+    /// Waits for a screen or a dialog, and then for its entrance to be over.
+    template <class T>
+    T* await(std::string_view what) {
+        driver.waitFor(
+            what, [this] { return driver.find<T>() != nullptr; }, 60);
+        driver.wait(0.6f);
+        return driver.find<T>();
     }
 
     std::string text(std::string_view label) const { return driver.widget<Label>(label)->text(); }

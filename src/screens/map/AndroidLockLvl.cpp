@@ -80,8 +80,8 @@ void AndroidLockLvl::touchButtonShare() {
     if (payGold(kGatePrice)) {
         openGate(m_gate);
         closeIfOpened();
-    } else if (auto* map = host<MapHost>()) {
-        map->showWindowBuyGold();
+    } else {
+        show_windows_buy_Gold();
     }
 }
 

@@ -17,6 +17,7 @@ constexpr Vec2 kMarkerOffset{0, -44.8f};
 /// From a gate's height above its position.
 constexpr Vec2 kWaitingOffset{15, 5};
 constexpr const char* kMarkerName = "armatureGuanKai";
+constexpr const char* kGateOpeningMovement = "Open";
 
 } // namespace
 
@@ -68,6 +69,9 @@ void SelectLevel::updateMoveNv() {
 }
 
 void SelectLevel::updateButton() {
+    if (m_nextGate) {
+        m_nextGate->play(kGateOpeningMovement);
+    }
     walkToFrontier(kWalkSeconds);
 }
 

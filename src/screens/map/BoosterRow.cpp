@@ -19,32 +19,14 @@ struct BoosterKind {
     const char* button;
     const char* stockLayer;
     const char* emptyLayer;
-
-    bool unlocked() const { return (playerData().*isUnlocked)(); }
 };
 
 constexpr int kBoosterCount = 3;
 constexpr std::array<BoosterKind, kBoosterCount> kKinds{{
-    {2000,
-     &BubbleDataMgr::isLockAdd,
-     {&BubbleDataMgr::getTenBallNumber, &BubbleDataMgr::setTenBallNumber},
-     &LevelStart::addTen,
-     "add_ball",
-     "Layer_AddBall",
+    {2000, &BubbleDataMgr::isLockAdd, kExtraBallsStock, &LevelStart::addTen, "add_ball", "Layer_AddBall",
      "Layer_No_BALL"},
-    {2000,
-     &BubbleDataMgr::isLockLava,
-     {&BubbleDataMgr::getLavaNum, &BubbleDataMgr::setLavaNum},
-     &LevelStart::lava,
-     "fire_ball",
-     "Layer_FireBall",
-     "Layer_No_FIRE"},
-    {3000,
-     &BubbleDataMgr::isLockSprite,
-     {&BubbleDataMgr::getSpriteNumber, &BubbleDataMgr::setSpriteNumber},
-     &LevelStart::sprite,
-     "magic_ball",
-     "Layer_MagicBall",
+    {2000, &BubbleDataMgr::isLockLava, kLavaStock, &LevelStart::lava, "fire_ball", "Layer_FireBall", "Layer_No_FIRE"},
+    {3000, &BubbleDataMgr::isLockSprite, kSpriteStock, &LevelStart::sprite, "magic_ball", "Layer_MagicBall",
      "Layer_No_MAIGC"},
 }};
 
@@ -52,43 +34,46 @@ constexpr std::array<BoosterKind, kBoosterCount> kKinds{{
 
 BoosterRow::BoosterRow(Layout* layout, const char* countSuffix, std::function<void()> shortOfGold)
     : m_shortOfGold(std::move(shortOfGold)) {
-    for (int index = 0; index < kBoosterCount; ++index) {
-        bind(layout, index, countSuffix);
-    }
-    if (const auto first = preselect(kBoosterCount, [this](int index) { return m_boosters[index].hasStock; })) {
+    bind(layout, 0, countSuffix, &BoosterRow::touchBtnProp1);
+    bind(layout, 1, countSuffix, &BoosterRow::touchBtnProp2);
+    bind(layout, 2, countSuffix, &BoosterRow::touchBtnProp3);
+    if (const auto first =
+            preselect(kBoosterCount, [this](int index) { return m_boosters[index].m_boosterHasStock; })) {
         setSelected(*first, true);
     }
 }
 
-void BoosterRow::bind(Layout* layout, int index, const char* countSuffix) {
+void BoosterRow::bind(Layout* layout, int index, const char* countSuffix, Handler handler) {
     const BoosterKind& kind = kKinds[index];
     const int number = index + 1;
+    Booster& booster = m_boosters[index];
+    booster.m_boosterUnlocked = (playerData().*kind.isUnlocked)();
     Widget* button = layout->widget(kind.button);
-    button->setVisible(kind.unlocked());
-    layout->widget(formatted("lock_prop%d", number))->setVisible(!kind.unlocked());
-    if (!kind.unlocked()) {
+    button->setVisible(booster.m_boosterUnlocked);
+    layout->widget(formatted("lock_prop%d", number))->setVisible(!booster.m_boosterUnlocked);
+    if (!booster.m_boosterUnlocked) {
         return;
     }
-    Booster& booster = m_boosters[index];
-    booster.hasStock = kind.stock.count() > 0;
-    booster.choiceMark = layout->widget(formatted("prop%d_choice", number));
-    booster.stockLayer = layout->widget(kind.stockLayer);
-    booster.emptyLayer = layout->widget(kind.emptyLayer);
-    layout->widget<Label>(formatted("prop%d%s", number, countSuffix))->setNumber(kind.stock.count());
+    booster.m_boosterStock = kind.stock.count();
+    booster.m_boosterHasStock = booster.m_boosterStock > 0;
+    booster.m_boosterChoiceMark = layout->widget(formatted("prop%d_choice", number));
+    booster.m_boosterStockLayer = layout->widget(kind.stockLayer);
+    booster.m_boosterEmptyLayer = layout->widget(kind.emptyLayer);
+    layout->widget<Label>(formatted("prop%d%s", number, countSuffix))->setNumber(booster.m_boosterStock);
     Widget* choiceLayer = layout->widget(formatted("Layer_PropChoice%d", number));
-    for (Widget* part : {button, choiceLayer, booster.stockLayer, booster.emptyLayer}) {
-        bindButton(part, [this, index] { touchBtnProp(index); });
+    for (Widget* part : {button, choiceLayer, booster.m_boosterStockLayer, booster.m_boosterEmptyLayer}) {
+        bindButton(part, std::bind_front(handler, this));
     }
     setSelected(index, false);
 }
 
-void BoosterRow::touchBtnProp(int index) {
+void BoosterRow::toggle(int index) {
     if (m_spent) {
         return;
     }
-    if (m_boosters[index].selected) {
+    if (m_boosters[index].m_boosterSelected) {
         switchOff(index);
-    } else if (m_boosters[index].hasStock || payGold(kKinds[index].price)) {
+    } else if (m_boosters[index].m_boosterHasStock || payGold(kKinds[index].price)) {
         setSelected(index, true);
     } else {
         m_shortOfGold();
@@ -96,7 +81,7 @@ void BoosterRow::touchBtnProp(int index) {
 }
 
 void BoosterRow::switchOff(int index) {
-    if (!m_boosters[index].hasStock) {
+    if (!m_boosters[index].m_boosterHasStock) {
         earnGold(kKinds[index].price);
     }
     setSelected(index, false);
@@ -104,26 +89,31 @@ void BoosterRow::switchOff(int index) {
 
 void BoosterRow::setSelected(int index, bool selected) {
     Booster& booster = m_boosters[index];
-    booster.selected = selected;
-    booster.choiceMark->setVisible(selected);
-    booster.stockLayer->setVisible(!selected && booster.hasStock);
-    booster.emptyLayer->setVisible(!selected && !booster.hasStock);
+    booster.m_boosterSelected = selected;
+    booster.m_boosterChoiceMark->setVisible(selected);
+    booster.m_boosterStockLayer->setVisible(!selected && booster.m_boosterHasStock);
+    booster.m_boosterEmptyLayer->setVisible(!selected && !booster.m_boosterHasStock);
 }
 
-void BoosterRow::spendOn(LevelStart& start) {
+void BoosterRow::spend() {
     m_spent = true;
     for (int index = 0; index < kBoosterCount; ++index) {
         const Booster& booster = m_boosters[index];
-        start.*kKinds[index].flag = booster.selected;
-        if (booster.selected && booster.hasStock) {
+        if (booster.m_boosterSelected && booster.m_boosterHasStock) {
             kKinds[index].stock.add(-1);
         }
     }
 }
 
+void BoosterRow::takeAlong(LevelStart& start) const {
+    for (int index = 0; index < kBoosterCount; ++index) {
+        start.*kKinds[index].flag = m_boosters[index].m_boosterSelected;
+    }
+}
+
 void BoosterRow::refund() {
     for (int index = 0; index < kBoosterCount; ++index) {
-        if (m_boosters[index].selected && !m_spent) {
+        if (m_boosters[index].m_boosterSelected && !m_spent) {
             switchOff(index);
         }
     }

@@ -18,24 +18,34 @@ public:
     BoosterRow(const BoosterRow&) = delete;
     BoosterRow& operator=(const BoosterRow&) = delete;
 
-    /// Spends the chosen boosters on a level. The row does nothing after this.
-    void spendOn(LevelStart& start);
+    /// Takes the chosen boosters out of stock, and keeps the gold paid. The choice is final after this.
+    void spend();
+    /// Notes the chosen boosters in a level's start.
+    void takeAlong(LevelStart& start) const;
     /// Switches all boosters off, which returns the gold paid for them.
     void refund();
 
 private:
+    using Handler = void (BoosterRow::*)();
+
     struct Booster {
-        /// As it was when the dialog opened.
-        bool hasStock = false;
-        bool selected = false;
+        // As they were when the dialog opened.
+        bool m_boosterUnlocked = false;
+        int m_boosterStock = 0;
+        bool m_boosterHasStock = false;
+
+        bool m_boosterSelected = false;
         // Null while the booster is locked.
-        Widget* choiceMark = nullptr;
-        Widget* stockLayer = nullptr;
-        Widget* emptyLayer = nullptr;
+        Widget* m_boosterChoiceMark = nullptr;
+        Widget* m_boosterStockLayer = nullptr;
+        Widget* m_boosterEmptyLayer = nullptr;
     };
 
-    void bind(Layout* layout, int index, const char* countSuffix);
-    void touchBtnProp(int index);
+    void bind(Layout* layout, int index, const char* countSuffix, Handler handler);
+    void touchBtnProp1() { toggle(0); }
+    void touchBtnProp2() { toggle(1); }
+    void touchBtnProp3() { toggle(2); }
+    void toggle(int index);
     void switchOff(int index);
     void setSelected(int index, bool selected);
 

@@ -13,19 +13,12 @@ constexpr Vec2 kLabelPosition{103, 38};
 /// The bottle lies between the bar and these.
 constexpr int kFaceZ = 2;
 
-Sprite* addSprite(Node* parent, const char* picture, Vec2 position) {
-    Sprite* sprite = Sprite::create(picture);
-    sprite->setPosition(position);
-    parent->addChild(sprite, kFaceZ);
-    return sprite;
-}
-
 } // namespace
 
 void BrewingClock::addTo(Node* button, const Look& look) {
-    m_light = addSprite(button, "UI_Layout/UI/start_magic_light.png", kDialPosition);
+    m_light = addSprite(button, "UI_Layout/UI/start_magic_light.png", kDialPosition, kFaceZ);
     spin(m_light, look.lightTurn);
-    m_dial = addSprite(button, "UI_Layout/UI/Production_time.png", kDialPosition);
+    m_dial = addSprite(button, "UI_Layout/UI/Production_time.png", kDialPosition, kFaceZ);
     m_dial->setScale(look.dialScale);
     spin(addSprite(m_dial, "UI_Layout/UI/Production_Pointer.png", kPointerPosition), look.pointerTurn);
 

@@ -20,7 +20,7 @@ void advanceLoginDay(BubbleDataMgr& player, bool clockWentBack) {
     if (startsOver) {
         player.clearDailyFlag();
     }
-    if (player.GetRailyRewardState() == kLoginRewardCollected) {
+    if (player.GetRailyRewardState() == RailyRewardState::kCollected) {
         player.setDailyDay(startsOver ? 1 : player.getDailyDay() + 1);
     }
 }
@@ -40,7 +40,7 @@ void advanceDailyCycle() {
         return;
     }
     player.setDailyRewardTime(now);
-    player.SetRailyRewardState(kLoginRewardWaiting);
+    player.SetRailyRewardState(RailyRewardState::kWaiting);
 }
 
 } // namespace hexpot

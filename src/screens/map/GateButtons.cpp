@@ -32,8 +32,8 @@ void SelectLevel::LockGuan() {
         if (index == next) {
             // The armature is what shows; the button under it still takes the touches.
             button->setOpacity(0);
-            addArmature(m_world, ArmatureFile{"guanzi", "Particle/Level_guanzi/guanzi.ExportJson"}, kMapMovement,
-                        button->position(), WorldZ::kButton);
+            m_nextGate = addArmature(m_world, ArmatureFile{"guanzi", "Particle/Level_guanzi/guanzi.ExportJson"},
+                                     kMapMovement, button->position(), WorldZ::kButton);
         }
     }
 }

@@ -5,10 +5,10 @@
 #include "data/LvlHeaders.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Sprite.h"
 #include "screens/map/Gates.h"
 #include "screens/map/SelectLevel.h"
 #include "screens/map/World.h"
+#include "services/Effects.h"
 #include "services/Widgets.h"
 
 namespace hexpot {
@@ -120,14 +120,9 @@ void SelectLevel::init_one_bt(int index) {
     m_world->addChild(button, WorldZ::kButton);
     m_levelButtons[index] = button;
 
-    Sprite* icon = Sprite::create(iconOf(level, m_unlockedLevel));
-    icon->setScale(kIconScale);
-    icon->setPosition({button->contentSize().width / 2, button->contentSize().height - kIconBelowTop});
-    button->addChild(icon);
-
-    if (level < m_unlockedLevel) {
-        addStar(playerData().getLvStar(level), position);
-    }
+    const Vec2 iconPosition{button->contentSize().width / 2, button->contentSize().height - kIconBelowTop};
+    addSprite(button, iconOf(level, m_unlockedLevel), iconPosition)->setScale(kIconScale);
+    addStar(playerData().getLvStar(level), position);
     addLevelNumber(level, position);
 }
 
@@ -143,9 +138,7 @@ void SelectLevel::addStar(int stars, Vec2 position) {
     if (stars < 1 || stars > kMaxStars) {
         return;
     }
-    Sprite* picture = Sprite::create(formatted("map_star%d.png", stars));
-    picture->setPosition(position + kStarsOffset);
-    m_world->addChild(picture, WorldZ::kCaption);
+    addSprite(m_world, formatted("map_star%d.png", stars), position + kStarsOffset, WorldZ::kCaption);
 }
 
 void SelectLevel::addLevelNumber(int level, Vec2 position) {

@@ -1,10 +1,11 @@
 #include "screens/map/LockLevel.h"
 
 #include "engine/core/Log.h"
-#include "screens/map/Popups.h"
 #include "screens/map/Preselection.h"
+#include "screens/shop/MagicExplain.h"
 #include "services/MapHost.h"
 #include "services/Widgets.h"
+#include "services/ZOrder.h"
 
 namespace hexpot {
 namespace {
@@ -52,24 +53,24 @@ LockLevel::LockLevel(int level) : StartDialog(kLockLevelName, "UI_Layout/start_L
         m_potionSelected = kPotions[*first];
     }
     offerBoosters("_num_fnt");
-    for (const Potion potion : kPotions) {
-        bindCard(potion);
-    }
+    bindCard(Potion::Red, &LockLevel::touchBtnMagic1, &LockLevel::touchBtnGotoMagic1);
+    bindCard(Potion::Yellow, &LockLevel::touchBtnMagic2, &LockLevel::touchBtnGotoMagic2);
+    bindCard(Potion::Blue, &LockLevel::touchBtnMagic3, &LockLevel::touchBtnGotoMagic3);
     showMagicItem();
     scheduleUpdate();
 }
 
-void LockLevel::bindCard(Potion potion) {
+void LockLevel::bindCard(Potion potion, Handler inStock, Handler outOfStock) {
     const CardLook& look = kLooks[indexOf(potion)];
     PotionCard& card = m_cards[indexOf(potion)];
-    card.button = layout()->widget<Button>(formatted("%s_magic", look.colour));
-    card.bottle = layout()->widget<Image>(look.bottleWidget);
-    card.frame = layout()->widget(formatted("%s_frame", look.colour));
-    card.choiceMark = layout()->widget(formatted("%s_choice", look.colour));
-    card.clock.addTo(card.button, look.clock);
-    bindButton(card.button, [this, potion] { touchBtnMagic(potion); });
-    bindButton(layout()->widget(formatted("Button_%s_help", look.colour)),
-               [this, potion] { touchBtnGotoMagic(potion); });
+    card.m_potionButton = layout()->widget<Button>(formatted("%s_magic", look.colour));
+    card.m_potionBottle = layout()->widget<Image>(look.bottleWidget);
+    card.m_potionFrame = layout()->widget(formatted("%s_frame", look.colour));
+    card.m_potionChoiceMark = layout()->widget(formatted("%s_choice", look.colour));
+    card.m_potionClock.addTo(card.m_potionButton, look.clock);
+    bindButton(card.m_potionButton,
+               [this, &card, inStock, outOfStock] { (this->*(card.m_potionCount > 0 ? inStock : outOfStock))(); });
+    bindButton(layout()->widget(formatted("Button_%s_help", look.colour)), std::bind_front(outOfStock, this));
 }
 
 void LockLevel::update(float /*dt*/) {
@@ -92,33 +93,30 @@ void LockLevel::showMagicItem() {
     const std::optional<Brew> brew = runningBrew();
     for (const Potion potion : kPotions) {
         PotionCard& card = m_cards[indexOf(potion)];
+        card.m_potionCount = potionsInStock(potion);
         const bool brewing = brew && brew->potion == potion;
-        const bool inStock = isInStock(potion);
+        const bool inStock = card.m_potionCount > 0;
         const bool chosen = m_potionSelected == potion;
-        card.button->setPictures(cardPicture(brewing, inStock, chosen));
-        card.bottle->setPicture(bottlePicture(potion, inStock && !brewing));
-        card.frame->setVisible(inStock);
-        card.choiceMark->setVisible(chosen);
-        card.clock.setVisible(brewing);
+        card.m_potionButton->setPictures(cardPicture(brewing, inStock, chosen));
+        card.m_potionBottle->setPicture(bottlePicture(potion, inStock && !brewing));
+        card.m_potionFrame->setVisible(inStock);
+        card.m_potionChoiceMark->setVisible(chosen);
+        card.m_potionClock.setVisible(brewing);
         if (brewing) {
-            card.clock.showTime(brew->secondsLeft, recipeOf(potion).brewTime.count());
+            card.m_potionClock.showTime(brew->secondsLeft, recipeOf(potion).brewTime.count());
         }
     }
 }
 
-void LockLevel::touchBtnMagic(Potion potion) {
-    if (!isInStock(potion)) {
-        touchBtnGotoMagic(potion);
-        return;
-    }
+void LockLevel::togglePotion(Potion potion) {
     m_potionSelected = m_potionSelected == potion ? std::nullopt : std::optional(potion);
     showMagicItem();
 }
 
-void LockLevel::touchBtnGotoMagic(Potion potion) {
+void LockLevel::openRecipe(Potion potion) {
     // Only one brew runs at a time, so a potion that cannot be had leads to the one that is in the way.
     const std::optional<Brew> brew = runningBrew();
-    openRecipeDialog(parent(), brew && !isInStock(potion) ? brew->potion : potion);
+    parent()->addChild(MagicExplain::CreateExplain(brew && !isInStock(potion) ? brew->potion : potion), MapZ::kDialog);
 }
 
 PotionNumber LockLevel::spendPotion() {

@@ -43,10 +43,13 @@ void Btn_Click_on(Node* button) {
     button->run(bounceTo(0.8f, 0.132f));
 }
 
+Action Deley_repeat(Node* button) {
+    return call([button] { BubbleDataMgr::customAnimationPlay4(button); });
+}
+
 void Btn_Click_off(Node* button) {
     button->stopAllActions();
-    button->run(
-        sequence(bounceTo(1, 0.088f), delay(1), call([button] { BubbleDataMgr::customAnimationPlay4(button); })));
+    button->run(sequence(bounceTo(1, 0.088f), delay(1), Deley_repeat(button)));
 }
 
 } // namespace

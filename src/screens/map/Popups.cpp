@@ -1,4 +1,4 @@
-#include "screens/map/Popups.h"
+// Every dialog that the map opens, but for the gate's.
 
 #include "app/host/AdAdapter.h"
 #include "data/BubbleDataMgr.h"
@@ -12,7 +12,6 @@
 #include "screens/shop/DailyLoginReward.h"
 #include "screens/shop/GetPropItem.h"
 #include "screens/shop/Gifts.h"
-#include "screens/shop/MagicExplain.h"
 #include "screens/shop/MagicLock.h"
 #include "screens/shop/MagicSchool.h"
 #include "screens/shop/PowerLayer.h"
@@ -20,14 +19,6 @@
 #include "services/ZOrder.h"
 
 namespace hexpot {
-
-void openOutOfLivesDialog(Node* map) {
-    map->addChild(PowerLayer::CreatePower(), MapZ::kDialog);
-}
-
-void openRecipeDialog(Node* map, Potion potion) {
-    map->addChild(MagicExplain::CreateExplain(potion), MapZ::kDialog);
-}
 
 void SelectLevel::Show_StartLevelByLevel(int level) {
     if (!isRunning() || openDialog<StartDialog>() || level < kFirstLevel || level > m_shownMapLevel ||
@@ -93,7 +84,7 @@ void SelectLevel::touchBtnLevelLimit() {
 
 void SelectLevel::touchBtnAddLife() {
     if (playerData().getLife() < m_maxLives) {
-        openOutOfLivesDialog(this);
+        addChild(PowerLayer::CreatePower(), MapZ::kDialog);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/CsvReader.h"
 #include "data/GameTypes.h"
+#include "engine/animation/Armature.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -104,6 +105,9 @@ private:
     void showGuanZi(int gateIndex, GateOpener opener);
     void touchBtnLockLevel(int gateIndex);
 
+    /// The first gate that was closed when the map opened; null when all were open.
+    Armature* m_nextGate = nullptr;
+
     // Decorations.cpp
     struct LiveDecoration {
         int tag;
@@ -125,6 +129,7 @@ private:
     void regenerateLives(TimeStamp now);
     void showGold();
     void flyCoin(Vec2 origin);
+    void touchBtnAddGold(TouchEventType type);
 
     Widget* m_lifeIcon = nullptr;
     Label* m_lifeCountLabel = nullptr;
@@ -134,6 +139,7 @@ private:
     Widget* m_colonLabel = nullptr;
     Button* m_addLifeButton = nullptr;
     Widget* m_goldIcon = nullptr;
+    Button* m_addGoldButton = nullptr;
     Label* m_goldLabel = nullptr;
     /// Regeneration counts on from this.
     int m_shownLives = 0;

@@ -5,9 +5,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
-#include "screens/map/Popups.h"
-#include "services/MapHost.h"
+#include "screens/shop/PowerLayer.h"
 #include "services/Widgets.h"
+#include "services/ZOrder.h"
 
 namespace hexpot {
 namespace {
@@ -32,10 +32,14 @@ StartDialog::StartDialog(const std::string& name, const std::string& layoutFile,
     playerData().setShowStart(false);
     showLevel();
     bindButton(m_layout->widget("close"), [this] { touchBtnExit(); });
-    bindPulsingButton(m_startButton, [this] { touchBtnStart(); });
     m_startButton->setTag(level);
-    m_startButton->setEnabled(false);
-    run(sequence(delay(kReadDelay), call([this] { init_data(); })));
+    m_startButton->setTouchHandler(
+        [this, respond = clickActAndPulse([this] { touchBtnStart(); })](Widget* sender, TouchEventType type) {
+            if (m_dataLoaded) {
+                respond(sender, type);
+            }
+        });
+    run(sequence(call([this] { Deley_dou(); }), delay(kReadDelay), call([this] { init_data(); })));
 }
 
 void StartDialog::showLevel() {
@@ -50,9 +54,13 @@ void StartDialog::offerBoosters(const char* countSuffix) {
     m_boosters.emplace(m_layout, countSuffix, [this] { show_windows_buy_Gold(); });
 }
 
+void StartDialog::Deley_dou() {
+    BubbleDataMgr::customAnimationPlay4(m_startButton);
+}
+
 void StartDialog::init_data() {
     playerData().Readm_propslist(m_level);
-    m_startButton->setEnabled(true);
+    m_dataLoaded = true;
 }
 
 void StartDialog::touchBtnExit() {
@@ -66,24 +74,25 @@ void StartDialog::touchBtnStart() {
         return;
     }
     if (playerData().getLife() < 1) {
-        openOutOfLivesDialog(parent());
+        parent()->addChild(PowerLayer::CreatePower(), MapZ::kDialog);
         return;
     }
     m_starting = true;
     spendLife();
     playerData().setCurrentLv(m_level);
-    LevelStart start{.level = m_level, .potion = spendPotion()};
-    m_boosters->spendOn(start);
-    run(call([this, start] { Enter_next_scene(start); }));
+    m_boosters->spend();
+    m_sceneLevel = m_startButton->tag();
+    m_scenePotion = spendPotion();
+    Close_cloud();
 }
 
-void StartDialog::show_windows_buy_Gold() {
-    if (auto* map = host<MapHost>()) {
-        map->showWindowBuyGold();
-    }
+void StartDialog::Close_cloud() {
+    run(call([this] { Enter_next_scene(); }));
 }
 
-void StartDialog::Enter_next_scene(const LevelStart& start) {
+void StartDialog::Enter_next_scene() {
+    LevelStart start{.level = m_sceneLevel, .potion = m_scenePotion};
+    m_boosters->takeAlong(start);
     // The map saves its state as it leaves, and the level reads that as it is built.
     parent()->removeFromParent();
     SceneFlow::showLevel(start);

@@ -12,6 +12,8 @@ namespace hexpot {
 class StartDialog : public Dialog {
 public:
     int level() const { return m_level; }
+    /// The level's file has been read; until then the start button ignores every touch.
+    bool isReady() const { return m_dataLoaded; }
     /// The level has been paid for, and takes over in the next frame.
     bool isStarting() const { return m_starting; }
 
@@ -28,17 +30,22 @@ protected:
 
 private:
     void showLevel();
+    void Deley_dou();
     void init_data();
     void touchBtnExit();
     void touchBtnStart();
-    void show_windows_buy_Gold();
-    void Enter_next_scene(const LevelStart& start);
+    void Close_cloud();
+    void Enter_next_scene();
 
     int m_level;
     Layout* m_layout;
     Widget* m_startButton;
     std::optional<BoosterRow> m_boosters;
+    bool m_dataLoaded = false;
     bool m_starting = false;
+    // Kept for the change of scene, which comes a frame after the start.
+    int m_sceneLevel = kFirstLevel;
+    PotionNumber m_scenePotion = PotionNumber::None;
 };
 
 } // namespace hexpot

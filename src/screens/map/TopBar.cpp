@@ -31,6 +31,7 @@ void SelectLevel::setUpTopBar() {
     m_colonLabel = m_layout->widget("Colon");
     m_addLifeButton = m_layout->widget<Button>("adLife_Button");
     m_goldIcon = m_layout->widget("Image_64");
+    m_addGoldButton = m_layout->widget<Button>("addGold_Button");
     m_goldLabel = m_layout->widget<Label>("BitmapLabel_62");
 
     m_maxLives = playerData().getMaxPower();
@@ -42,13 +43,15 @@ void SelectLevel::setUpTopBar() {
     showGold();
 
     bindButton(m_addLifeButton, [this] { touchBtnAddLife(); });
+    m_addGoldButton->setTouchHandler([this](Widget*, TouchEventType type) { touchBtnAddGold(type); });
+}
+
+void SelectLevel::touchBtnAddGold(TouchEventType type) {
     // Unlike every other button, this one acts as soon as it is pressed.
-    m_layout->widget<Button>("addGold_Button")->setTouchHandler([this](Widget*, TouchEventType type) {
-        if (type == TouchEventType::Began) {
-            playSound(SoundTag::Click);
-            showWindowBuyGold();
-        }
-    });
+    if (type == TouchEventType::Began) {
+        playSound(SoundTag::Click);
+        showWindowBuyGold();
+    }
 }
 
 void SelectLevel::showLivesFull(bool full) {
@@ -115,11 +118,9 @@ void SelectLevel::flyCoin(Vec2 origin) {
         m_goldIcon->run(sequence(scaleTo(0.05f, 1.4f), scaleTo(0.05f, 1)));
     };
 
-    Sprite* coin = Sprite::create("Map/coins.png");
+    Sprite* coin = addSprite(this, "Map/coins.png", start, MapZ::kCoinEffect);
     coin->setRotation(kCoinTilt);
-    coin->setPosition(start);
     coin->setOpacity(0);
-    addChild(coin, MapZ::kCoinEffect);
     coin->run(sequence(together(fadeIn(0.5f), bezierTo(1, bend, bend, widgetPoint(m_goldIcon, this))), call(pulseIcon),
                        detach()));
 }

@@ -5,7 +5,7 @@ namespace hexpot {
 
 /// The map's tables measure heights within pages of this height.
 constexpr int kMapPageHeight = 1280;
-/// The one movement of the map's own armatures.
+/// The idle movement of the map's own armatures.
 constexpr const char* kMapMovement = "Animation1";
 
 namespace WorldZ {

@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 constexpr std::array<PotionRecipe, kPotions.size()> kRecipes{
     {{80, 30min, 2000}, {160, 60min, 3000}, {200, 90min, 4000}}};
 
-enum class BrewState { Idle = 0, Brewing = 1, Finished = 2 };
+enum class MagicState { Idle = 0, Brewing = 1, Finished = 2 };
 
 constexpr std::array<Stock, kPotions.size()> kBubbleStocks{{
     {&BubbleDataMgr::getRedNumber, &BubbleDataMgr::setRedNumber},
@@ -29,12 +29,12 @@ constexpr std::array<Stock, kPotions.size()> kPotionStocks{{
     {&BubbleDataMgr::getMagic3, &BubbleDataMgr::setMagic3},
 }};
 
-void setBrewState(BrewState state) {
+void saveState(MagicState state) {
     playerData().setMagicState(static_cast<int>(state));
 }
 
 /// A save with no start time or no potion has never brewed, whatever its state says.
-std::optional<Potion> potionIn(BrewState state) {
+std::optional<Potion> potionIn(MagicState state) {
     const BubbleDataMgr& player = playerData();
     if (player.getMagicState() != static_cast<int>(state) || player.getStartMagic() == 0 || player.getItemMagic() < 0) {
         return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<Potion> potionIn(BrewState state) {
 
 void completeBrew(Potion potion) {
     kPotionStocks[indexOf(potion)].add(1);
-    setBrewState(BrewState::Finished);
+    saveState(MagicState::Finished);
 }
 
 } // namespace
@@ -70,7 +70,7 @@ bool hasBubblesFor(Potion potion) {
 }
 
 std::optional<Brew> runningBrew() {
-    const std::optional<Potion> potion = potionIn(BrewState::Brewing);
+    const std::optional<Potion> potion = potionIn(MagicState::Brewing);
     if (!potion) {
         return std::nullopt;
     }
@@ -83,11 +83,17 @@ std::optional<Brew> runningBrew() {
 }
 
 bool isBrewing(Potion potion) {
-    return potionIn(BrewState::Brewing) == potion;
+    return potionIn(MagicState::Brewing) == potion;
 }
 
 std::optional<Potion> finishedPotion() {
-    return potionIn(BrewState::Finished);
+    return potionIn(MagicState::Finished);
+}
+
+void restoreBrew() {
+    if (playerData().getStartMagic() == 0) {
+        saveState(MagicState::Idle);
+    }
 }
 
 bool startBrew(Potion potion) {
@@ -96,7 +102,7 @@ bool startBrew(Potion potion) {
     }
     playerData().setStartMagic(BubbleDataMgr::getCurrentTime());
     playerData().setItemMagic(static_cast<int>(potion));
-    setBrewState(BrewState::Brewing);
+    saveState(MagicState::Brewing);
     kBubbleStocks[indexOf(potion)].add(-recipeOf(potion).bubbles);
     return true;
 }

@@ -49,6 +49,8 @@ bool isBrewing(Potion potion);
 /// The potion of the last brew, from its completion until the next brew starts.
 std::optional<Potion> finishedPotion();
 
+/// Sets a save that has no start time back to idle.
+void restoreBrew();
 /// Takes the bubbles and starts the clock. False when a brew runs, the potion is in stock or bubbles are short.
 bool startBrew(Potion potion);
 /// Credits the running brew once its time is up. Any open dialog may ask; the potion is paid once.

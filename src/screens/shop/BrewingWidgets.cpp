@@ -21,10 +21,6 @@ void bindProductionButton(Button* button, std::function<void()> action) {
     });
 }
 
-void showProductionButton(Button* button, Potion potion) {
-    button->setBright(potionsInStock(potion) > 0 || hasBubblesFor(potion) || isBrewing(potion));
-}
-
 void showBrewClock(const Brew& brew, Label* clock, LoadingBar* bar) {
     clock->setText(Countdown(brew.secondsLeft).text());
     bar->setPercent(brew.percentDone);

@@ -17,9 +17,8 @@ constexpr const char* kUseCaption = "UI_Layout/UI/shiyong.png";
 /// The caption of a button that finishes the potion's brew, or that leads to the gold shop when gold is short.
 const char* finishCaption(Potion potion);
 
-/// A button that sinks while it is held, and is grey while its potion can be neither used nor brewed.
+/// A button that sinks while it is held.
 void bindProductionButton(Button* button, std::function<void()> action);
-void showProductionButton(Button* button, Potion potion);
 
 void showBrewClock(const Brew& brew, Label* clock, LoadingBar* bar);
 

@@ -38,9 +38,9 @@ BuyJinbi::BuyJinbi(bool undimmed)
     background()->addChild(m_goldLabel);
 
     addCloseButton(place(kClosePlace), [this] { removeFromParent(); });
-    if (Button* video = addVideoButton(place(kVideoPlace)); video->isEnabled()) {
-        bindPulsingButton(video, [] { AdAdapter::showAwardVideo(VideoType::Gold); });
-    }
+    addVideoButton(place(kVideoPlace))->setTouchHandler(clickActAndPulse([] {
+        AdAdapter::showAwardVideo(VideoType::Gold);
+    }));
     schedule(kCounterTick, [this](float) { updateGold(); });
 }
 

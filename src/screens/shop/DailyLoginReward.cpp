@@ -4,7 +4,6 @@
 
 #include "data/BubbleDataMgr.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/Sprite.h"
 #include "screens/shop/Gifts.h"
 #include "services/Effects.h"
 #include "services/MapHost.h"
@@ -81,7 +80,7 @@ std::string greyPicture(const char* name) {
 DailyLoginReward::DailyLoginReward(int day) : m_day(day), m_layout(loadLayout("UI_Layout/DailyReward_1.json")) {
     setName("dailyReward");
     bindPulsingButton(m_layout->widget("Button_sign_confirm"), [this] { touchBtnConfirm(); });
-    bindButton(m_layout->widget("Button_reward_close"), [this] { removeFromParent(); });
+    bindButton(m_layout->widget("Button_reward_close"), [this] { showLimit(); });
     for (int cardDay = 1; cardDay <= kLoginDays; ++cardDay) {
         showCard(cardDay);
     }
@@ -105,11 +104,8 @@ void DailyLoginReward::showCard(int day) {
 
 void DailyLoginReward::showGou() {
     const DayCard& card = cardOf(m_day);
-    Sprite* light = Sprite::create(card.kind.light);
-    light->setPosition(card.kind.lightPosition);
-    spin(light, kSecondsPerTurn);
     Widget* panel = m_layout->widget(card.panel);
-    panel->addChild(light);
+    spin(addSprite(panel, card.kind.light, card.kind.lightPosition), kSecondsPerTurn);
     panel->setZ(kTodayZ);
 }
 
@@ -126,7 +122,7 @@ void DailyLoginReward::touchBtnConfirm() {
     for (const CardGift& gift : cardOf(m_day).gifts) {
         grantGift(gift.kind);
     }
-    player.SetRailyRewardState(kLoginRewardCollected);
+    player.SetRailyRewardState(RailyRewardState::kCollected);
     player.setDailyRewardFlag(m_day);
     player.setDailyLogicReward();
     player.setDailyRewardTime(BubbleDataMgr::getCurrentTime());
@@ -145,7 +141,7 @@ void DailyLoginReward::announceGifts() {
         scheduleOnce(static_cast<float>(i) * kGiftInterval,
                      [this, gift = card.gifts[i].kind] { announceGift(parent(), gift); });
     }
-    run(sequence(delay(card.kind.claimSeconds), detach()));
+    run(sequence(delay(card.kind.claimSeconds), call([this] { showLimit(); })));
 }
 
 } // namespace hexpot

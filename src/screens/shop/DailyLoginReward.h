@@ -4,9 +4,11 @@
 
 namespace hexpot {
 
-// What BubbleDataMgr::GetRailyRewardState holds.
-constexpr int kLoginRewardWaiting = 1;
-constexpr int kLoginRewardCollected = 2;
+/// How today's login reward stands, as the player data holds it.
+namespace RailyRewardState {
+constexpr int kWaiting = 1;
+constexpr int kCollected = 2;
+} // namespace RailyRewardState
 
 /// The seven cards of the login reward, and the button that takes today's. The map decides which day it is.
 class DailyLoginReward : public Dialog {
@@ -22,6 +24,8 @@ private:
 
     void touchBtnConfirm();
     void announceGifts();
+    /// Closes the dialog.
+    void showLimit() { removeFromParent(); }
 
     int m_day;
     Layout* m_layout;

@@ -12,9 +12,9 @@ struct GiftStock {
 };
 
 constexpr std::array<GiftStock, 6> kStocks{{
-    {RewardPopupKind::AddBall, {&BubbleDataMgr::getTenBallNumber, &BubbleDataMgr::setTenBallNumber}},
-    {RewardPopupKind::Lava, {&BubbleDataMgr::getLavaNum, &BubbleDataMgr::setLavaNum}},
-    {RewardPopupKind::Sprite, {&BubbleDataMgr::getSpriteNumber, &BubbleDataMgr::setSpriteNumber}},
+    {RewardPopupKind::AddBall, kExtraBallsStock},
+    {RewardPopupKind::Lava, kLavaStock},
+    {RewardPopupKind::Sprite, kSpriteStock},
     {RewardPopupKind::Rainbow, {&BubbleDataMgr::getRainBowBallNumber, &BubbleDataMgr::setRainBowBallNumber}},
     {RewardPopupKind::Fire, {&BubbleDataMgr::setFireBallNumber, &BubbleDataMgr::setFireBallNumber}},
     {RewardPopupKind::Magic, {&BubbleDataMgr::getMagicBallNumber, &BubbleDataMgr::setMagicBallNumber}},

@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kPictureFolder = "UI_Layout/UI/";
 constexpr float kBubbleCountScale = 0.6f;
+constexpr float kDoubleTapSeconds = 1;
 
 constexpr std::array kImages{"Image_magic_id",   "Image_magic_shuo", "Image_time_num",
                              "Image_magic_text", "title_text",       "production_show_red"};
@@ -61,6 +62,7 @@ MagicExplain::MagicExplain(Potion potion)
     if (hasBubblesFor(potion) || potionsInStock(potion) > 0) {
         BubbleDataMgr::customAnimationPlay4(m_button);
     }
+    restoreBrew();
     updateMagic();
     schedule(kBrewTick, [this](float) { updateMagic(); });
 }
@@ -80,7 +82,6 @@ void MagicExplain::showOffer() {
     m_layout->widget("Image_time_num")->setVisible(!brew);
     m_layout->widget("Panel_timeless")->setVisible(brew.has_value());
     m_layout->widget(kPages[indexOf(m_type)].price)->setVisible(brew.has_value());
-    showProductionButton(m_button, m_type);
 
     auto* caption = m_layout->widgetIn<Image>(*m_button, "Image_SC");
     if (brew) {
@@ -108,6 +109,8 @@ void MagicExplain::produce() {
         return;
     }
     if (startBrew(m_type)) {
+        m_justStarted = true;
+        scheduleOnce(kDoubleTapSeconds, [this] { m_justStarted = false; });
         if (MagicSchool* workshop = workshopOn(*parent())) {
             workshop->updateMagicShen();
         }
@@ -118,21 +121,24 @@ void MagicExplain::produce() {
 }
 
 void MagicExplain::addSpeed() {
-    if (finishBrewNow()) {
-        m_closePending = true;
-    } else if (auto* map = host<MapHost>()) {
-        map->showWindowBuyGold();
+    if (!m_justStarted && !buyMagic()) {
+        show_windows_buy_Gold();
     }
+}
+
+bool MagicExplain::buyMagic() {
+    m_closePending = finishBrewNow();
+    return m_closePending;
 }
 
 void MagicExplain::GoLevel() {
     auto* map = host<MapHost>();
     MagicSchool* workshop = workshopOn(*parent());
-    const bool overLevelStart = parent()->childNamed(kLockLevelName) || parent()->childNamed(kStartLevelName);
     removeFromParent();
     if (workshop) {
         workshop->GoLevel();
-    } else if (map && !overLevelStart) {
+    } else if (map) {
+        // A level-start dialog that lies beneath stays, and the map opens no other.
         map->Show_StartLevelByLevel(playerData().getShowMapLv());
     }
 }

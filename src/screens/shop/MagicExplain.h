@@ -22,6 +22,8 @@ private:
     void touchBtnProduction();
     void produce();
     void addSpeed();
+    /// False when gold is short.
+    bool buyMagic();
     void GoLevel();
 
     Potion m_type;
@@ -29,6 +31,8 @@ private:
     Button* m_button;
     /// What the button says. A tap does this and nothing else, even when the brew has ended since the last tick.
     Offer m_offer = Offer::Produce;
+    /// The button that started the brew now sells its end, which the second of two quick taps must not buy.
+    bool m_justStarted = false;
     bool m_closePending = false;
 };
 

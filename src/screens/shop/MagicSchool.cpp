@@ -6,11 +6,12 @@
 #include "services/Effects.h"
 #include "services/Gold.h"
 #include "services/MapHost.h"
-#include "services/MusicManager.h"
 #include "services/Widgets.h"
 
 namespace hexpot {
 namespace {
+
+constexpr float kPulseDelay = 1;
 
 struct SlotLook {
     /// Begins the names of the slot's widgets, and ends those of the cauldron's movements.
@@ -44,11 +45,16 @@ MagicSchool::MagicSchool()
     setName(kName);
     addArmature(m_layout->widget("Panel_cat"), "Cat", "Idle", {});
     bindButton(m_layout->widget("close"), [this] { touchBtnExit(); });
-    bindPulsingButton(m_layout->widget("Fast_win"), [this] { touchBtnWin(); });
-    for (const Potion potion : kPotions) {
-        m_slots[indexOf(potion)] = bindSlot(potion);
+    bindButton(m_layout->widget("Fast_win"), [this] { touchBtnWin(); });
+    bindSlot(Potion::Red, &MagicSchool::touchBtnRed_button, &MagicSchool::touchBtnRed_Magic);
+    bindSlot(Potion::Yellow, &MagicSchool::touchBtnYellow_button, &MagicSchool::touchBtnYellow_Magic);
+    bindSlot(Potion::Blue, &MagicSchool::touchBtnBlue_button, &MagicSchool::touchBtnBlue_Magic);
+    for (const Handler pulse :
+         {&MagicSchool::deley_red, &MagicSchool::deley_yellow, &MagicSchool::deley_blue, &MagicSchool::deley_win}) {
+        scheduleOnce(kPulseDelay, std::bind_front(pulse, this));
     }
 
+    restoreBrew();
     if (const std::optional<Brew> brew = runningBrew()) {
         m_shownBrew = brew->potion;
         m_cauldron->play("brew-" + colourOf(brew->potion));
@@ -57,24 +63,31 @@ MagicSchool::MagicSchool()
     schedule(kBrewTick, [this](float) { updateMagic(); });
 }
 
-MagicSchool::Slot MagicSchool::bindSlot(Potion potion) {
+void MagicSchool::bindSlot(Potion potion, Handler production, Handler recipe) {
     const std::string colour = colourOf(potion);
     const std::string number = std::to_string(indexOf(potion) + 1);
     auto* button = m_layout->widget<Button>(colour + "_button");
-    bindProductionButton(button, [this, potion] { touchBtnProduction(potion); });
-    BubbleDataMgr::customAnimationPlay4(button);
+    bindProductionButton(button, std::bind_front(production, this));
 
     Widget* icon = m_layout->widget("ico_bg" + number);
-    bindButton(icon, [this, potion] { parent()->addChild(MagicExplain::CreateExplain(potion)); });
+    bindButton(icon, std::bind_front(recipe, this));
 
-    return {.frame = m_layout->widget("potion_item" + number),
-            .icon = icon,
-            .vessel = m_layout->widget("item_rongqi" + number),
-            .button = button,
-            .caption = m_layout->widgetIn<Image>(*button, "Image_shengcan"),
-            .bubbles = m_layout->widget<Label>(colour + "_Num"),
-            .inStock = m_layout->widget<Label>(colour + "_get"),
-            .outOfStock = m_layout->widget<Label>(colour + "_no")};
+    m_slots[indexOf(potion)] = {.frame = m_layout->widget("potion_item" + number),
+                                .icon = icon,
+                                .vessel = m_layout->widget("item_rongqi" + number),
+                                .button = button,
+                                .caption = m_layout->widgetIn<Image>(*button, "Image_shengcan"),
+                                .bubbles = m_layout->widget<Label>(colour + "_Num"),
+                                .inStock = m_layout->widget<Label>(colour + "_get"),
+                                .outOfStock = m_layout->widget<Label>(colour + "_no")};
+}
+
+void MagicSchool::pulseButton(Potion potion) {
+    BubbleDataMgr::customAnimationPlay4(m_slots[indexOf(potion)].button);
+}
+
+void MagicSchool::deley_win() {
+    BubbleDataMgr::customAnimationPlay4(m_layout->widget("Fast_win"));
 }
 
 void MagicSchool::onExit() {
@@ -112,7 +125,7 @@ void MagicSchool::showSlot(Potion potion) {
     slot.bubbles->setNumber(bubblesFor(potion));
     slot.vessel->setVisible(!isBrewing(potion));
     slot.caption->setPicture(stock > 0 ? kUseCaption : kProduceCaption);
-    showProductionButton(slot.button, potion);
+    slot.button->setBright(stock > 0 || hasBubblesFor(potion) || isBrewing(potion));
 }
 
 void MagicSchool::showBrew(const Brew& brew) {
@@ -134,12 +147,11 @@ void MagicSchool::actOutBrew(std::optional<Potion> brewing) {
     } else {
         playThen(m_cauldron, "done-" + colourOf(*before), "idle");
         playThen(m_witch, "cheer", "idle");
-        playSound(SoundTag::PotionAppears);
         BubbleDataMgr::customAnimationLayer(m_slots[indexOf(*before)].icon);
     }
 }
 
-void MagicSchool::touchBtnProduction(Potion potion) {
+void MagicSchool::produce(Potion potion) {
     if (potionsInStock(potion) > 0) {
         GoLevel();
     } else if (const std::optional<Brew> brew = runningBrew()) {
@@ -153,12 +165,20 @@ void MagicSchool::touchBtnProduction(Potion potion) {
     }
 }
 
+void MagicSchool::openRecipe(Potion potion) {
+    parent()->addChild(MagicExplain::CreateExplain(potion));
+}
+
 void MagicSchool::touchBtnWin() {
-    if (finishBrewNow()) {
-        updateMagicShen();
-    } else if (auto* map = host<MapHost>()) {
-        map->showWindowBuyGold();
+    if (!BuyMagic()) {
+        show_windows_buy_Gold();
     }
+}
+
+bool MagicSchool::BuyMagic() {
+    const bool finished = finishBrewNow();
+    updateMagicShen();
+    return finished;
 }
 
 void MagicSchool::touchBtnExit() {

@@ -35,14 +35,33 @@ private:
         Label* outOfStock;
     };
 
-    Slot bindSlot(Potion potion);
+    using Handler = void (MagicSchool::*)();
+
+    void bindSlot(Potion potion, Handler production, Handler recipe);
     void updateMagic();
     void showSlot(Potion potion);
     void showBrew(const Brew& brew);
     void actOutBrew(std::optional<Potion> brewing);
 
-    void touchBtnProduction(Potion potion);
+    // The buttons begin to pulse a while after the opening.
+    void deley_red() { pulseButton(Potion::Red); }
+    void deley_yellow() { pulseButton(Potion::Yellow); }
+    void deley_blue() { pulseButton(Potion::Blue); }
+    void deley_win();
+    void pulseButton(Potion potion);
+
+    void touchBtnRed_button() { produce(Potion::Red); }
+    void touchBtnYellow_button() { produce(Potion::Yellow); }
+    void touchBtnBlue_button() { produce(Potion::Blue); }
+    /// Uses the potion if it is in stock, and else brews it or shows the brew that is in the way.
+    void produce(Potion potion);
+    void touchBtnRed_Magic() { openRecipe(Potion::Red); }
+    void touchBtnYellow_Magic() { openRecipe(Potion::Yellow); }
+    void touchBtnBlue_Magic() { openRecipe(Potion::Blue); }
+    void openRecipe(Potion potion);
     void touchBtnWin();
+    /// False when gold is short.
+    bool BuyMagic();
     void touchBtnExit();
 
     Layout* m_layout;

@@ -28,10 +28,12 @@ PowerLayer::PowerLayer() : PaintedDialog({.dimmerOpacity = 102, .popsIn = false}
     addCloseButton(place(kClosePlace), [this] { removeFromParent(); });
 
     Button* video = addVideoButton(place(kVideoPlace));
-    bindButton(video, [] { AdAdapter::showAwardVideo(VideoType::Life); });
+    video->setTouchHandler(clickActAndPulse([] { AdAdapter::showAwardVideo(VideoType::Life); }));
 
     const Vec2 below = video->position() - Vec2{0, kRowPitch * video->contentSize().height};
-    bindPulsingButton(addButton("Button_buy", "newres/btn_buylife.png", below), [this] { touchBtnBuy(); });
+    addButton("Button_buy", "newres/btn_buylife.png", below)->setTouchHandler(clickActAndPulse([this] {
+        touchBtnBuy();
+    }));
 }
 
 void PowerLayer::onEnter() {
@@ -57,8 +59,8 @@ void PowerLayer::showLevelStartDialogs(bool visible) {
 void PowerLayer::touchBtnBuy() {
     if (payGold(kRefillPrice)) {
         addLife(playerData().getMaxPower());
-    } else if (auto* map = host<MapHost>()) {
-        map->showWindowBuyGold();
+    } else {
+        show_windows_buy_Gold();
     }
 }
 

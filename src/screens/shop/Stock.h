@@ -16,4 +16,8 @@ struct Stock {
     void add(int amount) const { (playerData().*set)(std::max(0, count() + amount)); }
 };
 
+constexpr Stock kExtraBallsStock{&BubbleDataMgr::getTenBallNumber, &BubbleDataMgr::setTenBallNumber};
+constexpr Stock kLavaStock{&BubbleDataMgr::getLavaNum, &BubbleDataMgr::setLavaNum};
+constexpr Stock kSpriteStock{&BubbleDataMgr::getSpriteNumber, &BubbleDataMgr::setSpriteNumber};
+
 } // namespace hexpot

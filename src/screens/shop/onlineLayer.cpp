@@ -1,9 +1,9 @@
 #include "screens/shop/onlineLayer.h"
 
 #include "data/BubbleDataMgr.h"
-#include "engine/scene/Sprite.h"
 #include "screens/shop/Gifts.h"
 #include "services/Countdown.h"
+#include "services/Effects.h"
 #include "services/MapHost.h"
 #include "services/PlayHost.h"
 #include "services/Widgets.h"
@@ -56,9 +56,10 @@ onlineLayer::onlineLayer()
     setName("onlineLayer");
     setZ(PlayZ::kReward);
     bindButton(m_layout->widget("Button_close"), [this] { removeFromParent(); });
-    for (int reward = kFirstOnlineReward; reward <= kLastReward; ++reward) {
-        bindPulsingButton(claimButton(reward), [this, reward] { touchBtnSign(reward); });
-    }
+    bindPulsingButton(claimButton(1), [this] { touchBtnSign0(); });
+    bindPulsingButton(claimButton(2), [this] { touchBtnSign1(); });
+    bindPulsingButton(claimButton(3), [this] { touchBtnSign2(); });
+    bindPulsingButton(claimButton(4), [this] { touchBtnSign3(); });
     if (m_shownReward >= kFirstOnlineReward && m_shownReward <= kLastReward) {
         showRows();
         scheduleUpdate();
@@ -66,7 +67,9 @@ onlineLayer::onlineLayer()
 }
 
 void onlineLayer::update(float /*dt*/) {
-    showCountdown();
+    if (m_countingDown || !isDue()) {
+        showCountdown();
+    }
 }
 
 Button* onlineLayer::claimButton(int reward) const {
@@ -87,9 +90,7 @@ void onlineLayer::showRows() {
 void onlineLayer::showTaken(int reward) {
     Button* button = claimButton(reward);
     button->setVisible(false);
-    Sprite* stamp = Sprite::create("UI_Layout/UI/dialog/Onlien_has_get.png");
-    stamp->setPosition(button->position() + kStampShift);
-    button->parent()->addChild(stamp);
+    addSprite(button->parent(), "UI_Layout/UI/dialog/Onlien_has_get.png", button->position() + kStampShift);
 }
 
 void onlineLayer::showToCome(int reward) {
@@ -102,12 +103,13 @@ void onlineLayer::showToCome(int reward) {
 }
 
 void onlineLayer::showCountdown() {
-    m_countdown->setVisible(!isDue());
+    m_countingDown = !isDue();
+    m_countdown->setVisible(m_countingDown);
     m_countdown->setText(Countdown(static_cast<TimeStamp>(playerData().getItemTime())).text());
-    claimButton(m_shownReward)->setPictures(isDue() ? kLitButton : kGreyButton);
+    claimButton(m_shownReward)->setPictures(m_countingDown ? kGreyButton : kLitButton);
 }
 
-void onlineLayer::touchBtnSign(int reward) {
+void onlineLayer::claim(int reward) {
     if (isDue() && playerData().GetRewardItem() == reward) {
         getProps(reward);
     }

@@ -20,12 +20,18 @@ private:
     void showCountdown();
     Button* claimButton(int reward) const;
 
-    void touchBtnSign(int reward);
+    void touchBtnSign0() { claim(1); }
+    void touchBtnSign1() { claim(2); }
+    void touchBtnSign2() { claim(3); }
+    void touchBtnSign3() { claim(4); }
+    void claim(int reward);
     void getProps(int reward);
 
     Layout* m_layout;
     Label* m_countdown;
     int m_shownReward;
+    /// The countdown is shown running.
+    bool m_countingDown = false;
 };
 
 } // namespace hexpot

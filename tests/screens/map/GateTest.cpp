@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "screens/map/AndroidLockLvl.h"
 #include "screens/map/MapTest.h"
 #include "screens/shop/BuyJinbi.h"
@@ -46,6 +48,8 @@ TEST_F(GateTest, OpensForExactlyItsPrice) {
     playerData().setGold(6000);
     driver.tap("Button_share");
     EXPECT_EQ(playerData().getGold(), 0);
+    EXPECT_TRUE(
+        std::ranges::any_of(driver.findAll<Armature>(), [](Armature* gate) { return gate->movement() == "Open"; }));
     expectWalksOn();
 }
 

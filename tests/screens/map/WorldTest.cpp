@@ -51,6 +51,18 @@ TEST_F(WorldTest, ALevelShowsWhatItIntroducesUntilItIsWon) {
     EXPECT_EQ(buttonPicture(35), "Map/level_win.png");
 }
 
+TEST_F(WorldTest, TheLastLevelShowsItsStarsThoughNoneFollowsIt) {
+    const auto threeStars = [this] {
+        visitMap(driver);
+        return std::ranges::count(driver.findAll<Sprite>(), "map_star3.png",
+                                  [](Sprite* sprite) { return sprite->picture()->name; });
+    };
+    standAt(kLastLevel);
+    const auto before = threeStars();
+    playerData().setLvStar(kLastLevel, 3);
+    EXPECT_EQ(threeStars(), before + 1);
+}
+
 TEST_F(WorldTest, ButtonsNearTheFocusComeFirstAndEveryLevelGetsExactlyOne) {
     standAt(120);
     playerData().m_lastPlayedLevel = 50;

@@ -164,6 +164,19 @@ TEST_F(WorkshopTest, ADoubleTapOnBrewSpendsNoGold) {
     EXPECT_EQ(count<MagicExplain>(), 0U);
 }
 
+TEST_F(WorkshopTest, ADoubleTapOnARecipeSpendsNoGoldButALaterTapDoes) {
+    setBubbles(80);
+    playerData().setGold(2000);
+    openWorkshop();
+    tap("ico_bg1");
+    tap("red_button_5");
+    tap("red_button_5");
+    EXPECT_TRUE(isBrewing(Potion::Red));
+    driver.wait(0.5f);
+    tap("red_button_5");
+    EXPECT_EQ(playerData().getGold(), 0);
+}
+
 TEST_F(WorkshopTest, WhileOnePotionBrewsTheOthersLeadToItsRecipe) {
     setBubbles(400);
     openWorkshop();
@@ -188,6 +201,7 @@ TEST_F(WorkshopTest, ASaveWithNoStartTimeHasNoBrew) {
     openWorkshop();
     EXPECT_EQ(potionsInStock(Potion::Red), 0);
     EXPECT_FALSE(driver.isShown("Fast_win"));
+    EXPECT_EQ(playerData().getMagicState(), 0);
 }
 
 TEST_F(WorkshopTest, OnlyTheFirstClosingAtLevel35LeadsToTheLevel) {

@@ -2,6 +2,7 @@
 
 #include "data/BubbleDataMgr.h"
 #include "screens/map/Gates.h"
+#include "screens/map/StartDialog.h"
 #include "services/SceneFlow.h"
 
 namespace hexpot {
@@ -59,7 +60,10 @@ Widget* levelButton(const GameDriver& game, int level) {
 
 void openLevel(GameDriver& game, int level) {
     game.tap(levelButton(game, level));
-    game.waitFor("the start button", [&] { return game.widget("star_button")->isEnabled(); });
+    game.waitFor("the start button", [&] {
+        const StartDialog* dialog = game.find<StartDialog>();
+        return dialog && dialog->isReady();
+    });
 }
 
 } // namespace hexpot

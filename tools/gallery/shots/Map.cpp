@@ -2,6 +2,7 @@
 #include "data/BubbleDataMgr.h"
 #include "driver/game/MapSteps.h"
 #include "engine/core/Clock.h"
+#include "screens/map/Gates.h"
 #include "screens/shop/Brewing.h"
 
 namespace hexpot {
@@ -35,6 +36,13 @@ void showGatePopup(GameDriver& game) {
     winUpTo(kGateLevels.front());
     Clock::get().advance(1h + 17min);
     visitMap(game);
+}
+
+void showBoughtGate(GameDriver& game) {
+    playerData().setGold(kGatePrice);
+    showGatePopup(game);
+    game.tap("Button_share");
+    game.wait(1);
 }
 
 void showClosedGate(GameDriver& game) {
@@ -78,6 +86,7 @@ const Shots kShots{
     {"map-finished", [](GameDriver& game) { showMapAt(game, kLastLevel); }},
     {"map-gate-closed", showClosedGate},
     {"map-gate-popup", showGatePopup},
+    {"map-gate-bought", showBoughtGate},
     {"map-start-first", [](GameDriver& game) { showStartDialog(game, kFirstLevel, kFirstLevel); }},
     {"map-start-boosters", showBoosters},
     {"map-start-potions", showPotions},
