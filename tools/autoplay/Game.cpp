@@ -21,29 +21,13 @@ constexpr int kMostTurns = 500;
 /// Between two looks for a dialog.
 constexpr int kFramesPerLook = 10;
 
-struct Unlock {
-    int level;
-    void (BubbleDataMgr::*grant)(bool);
-};
-
-constexpr std::array<Unlock, 6> kUnlocks{{
-    {2, &BubbleDataMgr::setWinLockRain},
-    {5, &BubbleDataMgr::setWinLockFire},
-    {8, &BubbleDataMgr::setWinLockMagic},
-    {10, &BubbleDataMgr::setLockAdd},
-    {15, &BubbleDataMgr::setLockLava},
-    {25, &BubbleDataMgr::setLockSprite},
-}};
-
 constexpr std::array kPlayerMakers{makeSkilledPlayer, makeCasualPlayer, makeRandomPlayer};
 
 void makeSaveFor(int level) {
     standAt(level);
     BubbleDataMgr& save = playerData();
     save.setFirstLogin(level == kFirstLevel);
-    for (const Unlock& unlock : kUnlocks) {
-        (save.*unlock.grant)(unlock.level < level);
-    }
+    unlockItemsBefore(level);
     // Their popup would open over a long game.
     save.SetRewardItem(kOnlineRewardsDone);
 }

@@ -27,10 +27,6 @@ void collect(Node& node, std::vector<Node*>& nodes) {
     std::for_each(front, children.end(), [&](Node* child) { collect(*child, nodes); });
 }
 
-Vec2 centreOnScreen(const Node& node) {
-    return node.toScreen().apply(node.contentSize().centre());
-}
-
 int framesIn(float seconds) {
     return static_cast<int>(std::lround(seconds / Director::get().animationInterval()));
 }
@@ -62,6 +58,10 @@ void throwIfRefused(std::string_view name, const std::string& reason) {
 
 std::string bakedContentFolder() {
     return HEXPOT_CONTENT_DIR;
+}
+
+Vec2 centreOnScreen(const Node& node) {
+    return node.toScreen().apply(node.contentSize().centre());
 }
 
 struct Driver::State {
@@ -290,6 +290,11 @@ std::vector<std::string> Driver::takeBadContent() {
 
 std::vector<std::string> Driver::logLines() const {
     return m_log->lines();
+}
+
+void Driver::forgetHistory() {
+    m_log->forgetLines();
+    m_state->audio->effects = std::vector<std::string>();
 }
 
 Bitmap Driver::screenshot() {

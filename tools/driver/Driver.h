@@ -26,6 +26,8 @@ public:
 /// Where the build has baked the game's content.
 std::string bakedContentFolder();
 
+engine::Vec2 centreOnScreen(const engine::Node& node);
+
 struct DriverOptions {
     std::string contentFolder = bakedContentFolder();
     /// With none, saved values live in memory only.
@@ -132,6 +134,8 @@ public:
     std::vector<std::string> takeBadContent();
     /// Every line, of all levels.
     std::vector<std::string> logLines() const;
+    /// Drops those lines and the list of sounds, which would grow without end in a long run.
+    void forgetHistory();
 
     // What is seen
 

@@ -27,6 +27,11 @@ public:
         return m_lines;
     }
 
+    void forgetLines() {
+        const std::scoped_lock lock(m_mutex);
+        m_lines.clear();
+    }
+
     /// The bad-content lines since the last call.
     std::vector<std::string> takeBadContent() {
         const std::scoped_lock lock(m_mutex);

@@ -17,6 +17,7 @@ public:
     /// Opens the drawer, or closes it when it is open.
     void open() { setOpen(!m_isOpen); }
     void close();
+    bool isOpen() const { return m_isOpen; }
 
     /// Set by the play layer: the exit button pauses the level in place of leaving for the title.
     bool m_inGame = false;

@@ -45,16 +45,19 @@ void LevelDriver::enterLevel(const LevelStart& start) {
 void LevelDriver::waitForPlay() {
     const auto isReady = [this] {
         const auto* tip = find<ClippingLayer>();
-        if (tip && tip->hitRect()) {
-            tapAt(tip->hitRect()->centre());
+        if (tip && tapAway(*tip)) {
             settle();
-        } else if (tip) {
-            // Level with the launcher, where a touch that gets through does not aim.
-            tapAt(layer().launcherPoint() + Vec2{kFingerDistance, 0});
         }
         return !tip && !find<GetPropItem>() && layer().canAim();
     };
     waitFor("play to start", isReady, kPatienceSeconds);
+}
+
+bool LevelDriver::tapAway(const ClippingLayer& tip) {
+    const std::optional<Rect> spotlight = tip.hitRect();
+    // Level with the launcher, a touch that gets through does not aim.
+    tapAt(spotlight ? spotlight->centre() : layer().launcherPoint() + Vec2{kFingerDistance, 0});
+    return spotlight.has_value();
 }
 
 void LevelDriver::startLevel(std::string_view picture, LevelStart choices) {

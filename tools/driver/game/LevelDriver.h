@@ -11,6 +11,8 @@
 
 namespace hexpot {
 
+class ClippingLayer;
+
 /// Plays levels with real touches, and audits the board whenever a shot has settled.
 class LevelDriver : public GameDriver {
 public:
@@ -27,6 +29,9 @@ public:
     void waitForPlay();
     /// All three, for a player who is past the first tutorial. The picture's header gives the level's number.
     void startLevel(std::string_view picture, LevelStart choices = {});
+
+    /// True when the tip had a spotlight, and so the tap has fired a ball.
+    bool tapAway(const ClippingLayer& tip);
 
     /// Throws when no level is on the screen.
     WyxGameScene& layer() const;

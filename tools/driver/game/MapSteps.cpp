@@ -8,6 +8,20 @@
 namespace hexpot {
 namespace {
 
+struct Unlock {
+    int level;
+    void (BubbleDataMgr::*grant)(bool);
+};
+
+constexpr std::array<Unlock, 6> kUnlocks{{
+    {2, &BubbleDataMgr::setWinLockRain},
+    {5, &BubbleDataMgr::setWinLockFire},
+    {8, &BubbleDataMgr::setWinLockMagic},
+    {10, &BubbleDataMgr::setLockAdd},
+    {15, &BubbleDataMgr::setLockLava},
+    {25, &BubbleDataMgr::setLockSprite},
+}};
+
 void passGateBefore(int level) {
     if (const std::optional<int> gate = closedGateBefore(level)) {
         openGate(*gate);
@@ -34,6 +48,12 @@ void standAt(int level) {
     winUpTo(level);
     passGateBefore(level);
     playerData().setShowMapLv(level);
+}
+
+void unlockItemsBefore(int level) {
+    for (const Unlock& unlock : kUnlocks) {
+        (playerData().*unlock.grant)(unlock.level < level);
+    }
 }
 
 void giveBoosters(int extraBalls, int lava, int elves) {

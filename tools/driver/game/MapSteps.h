@@ -11,6 +11,8 @@ namespace hexpot {
 void winUpTo(int level);
 /// The same with that gate open and the avatar arrived.
 void standAt(int level);
+/// Unlocks the items and boosters that the levels below this one hand out.
+void unlockItemsBefore(int level);
 /// Unlocks all boosters, with these stocks.
 void giveBoosters(int extraBalls, int lava, int elves);
 

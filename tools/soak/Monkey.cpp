@@ -1,0 +1,340 @@
+#include "soak/Monkey.h"
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+
+#include "autoplay/Player.h"
+#include "data/BubbleDataMgr.h"
+#include "driver/game/MapSteps.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "screens/shop/BuyJinbi.h"
+#include "soak/Checks.h"
+#include "soak/Saves.h"
+#include "soak/Screens.h"
+
+namespace hexpot::soak {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Fingers that stay down from one move to another. Taps and drags are made with finger 0.
+constexpr int kSpareFingers = 2;
+constexpr std::array<std::chrono::seconds, 8> kClockJumps{30s, 11min, 95min, 7h, 25h, 24h * 400, -20min, -50h};
+/// Most moves follow each other within a few frames, which is where the races are.
+constexpr std::array kPauses{0, 0, 1, 2, 5, 12, 30, 45};
+constexpr int kLongestWait = 240;
+constexpr int kLongestDrag = 20;
+constexpr int kLongestShootingSpell = 25;
+constexpr float kWidestAngle = 78;
+constexpr int kDrawPercent = 20;
+
+void collectTouchable(Node& node, std::vector<Widget*>& found) {
+    if (!node.isVisible()) {
+        return;
+    }
+    auto* widget = dynamic_cast<Widget*>(&node);
+    if (widget && widget->isTouchEnabled() && Rect{{}, visibleSize()}.contains(centreOnScreen(*widget))) {
+        found.push_back(widget);
+    }
+    for (Node* child : node.children()) {
+        collectTouchable(*child, found);
+    }
+}
+
+class Monkey {
+public:
+    Monkey(const MonkeyRun& run, Tally& tally) : m_run(run), m_tally(tally), m_dice(run.seed) {}
+
+    void play();
+
+private:
+    struct Move {
+        const char* name;
+        void (Monkey::*make)();
+        // How often it is chosen, in a level with no dialog open and anywhere else.
+        int weightInPlay;
+        int weightElsewhere;
+    };
+
+    const Move& chooseMove();
+    void makeMove(const Move& move);
+    void noteScreens();
+
+    void tapWidget();
+    void tapWidgetTwice();
+    void tapTwoWidgetsAtOnce();
+    void tapAnywhere() { m_game.tapAt(anyPoint()); }
+    void drag();
+    void useSpareFinger();
+    void turnWheel();
+    void pressBack() { m_game.pressBack(); }
+    void wait() { m_game.step(m_dice.below(kLongestWait)); }
+    void visitBackground();
+    void closeVideo();
+    void jumpClock() { Clock::get().advance(pick(kClockJumps)); }
+    void shortenOnlineWait();
+    void restart();
+    void shootAnywhere();
+    void shootForAWhile();
+    void headForALevel();
+    void findTheWayOut();
+
+    template <class List>
+    typename List::value_type pick(const List& list) {
+        return list[m_dice.below(static_cast<int>(list.size()))];
+    }
+    Vec2 anyPoint();
+    /// Mostly one of the screen in front, and of two the one that has been touched less.
+    Vec2 someWidget();
+    void liftFingers();
+
+    const MonkeyRun& m_run;
+    Tally& m_tally;
+    autoplay::Dice m_dice;
+    LevelDriver m_game;
+    /// Where each spare finger is down.
+    std::array<std::optional<Vec2>, kSpareFingers> m_fingers;
+    std::vector<WeakPtr<Node>> m_knownScreens;
+    std::map<std::string, int> m_touches;
+    int m_videosClosed = 0;
+};
+
+void Monkey::play() {
+    const std::string save = makeUpSave(m_run.seed, m_dice);
+    m_game.restart(StartAt::Launch);
+    const char* doing = "launch";
+    try {
+        while (m_game.frameCount() < m_run.frames) {
+            const Move& move = chooseMove();
+            doing = move.name;
+            makeMove(move);
+        }
+    } catch (const DriverError& error) {
+        if (!m_run.failurePicture.empty()) {
+            m_game.savePng(m_run.failurePicture);
+        }
+        throw DriverError(formatted("seed %u (%s), frame %d, last level %d, move \"%s\": %s", m_run.seed, save.c_str(),
+                                    m_game.frameCount(), playerData().getCurrentLv(), doing, error.what()));
+    }
+    m_tally.frames += m_game.frameCount();
+}
+
+const Monkey::Move& Monkey::chooseMove() {
+    // clang-format off
+    static constexpr std::array<Move, 18> kMoves{{
+        {"tap a widget",           &Monkey::tapWidget,           120, 400},
+        {"tap a widget twice",     &Monkey::tapWidgetTwice,       15,  50},
+        {"tap two widgets",        &Monkey::tapTwoWidgetsAtOnce,  20,  70},
+        {"tap anywhere",           &Monkey::tapAnywhere,         100,  60},
+        {"drag",                   &Monkey::drag,                100,  30},
+        {"spare finger",           &Monkey::useSpareFinger,      100, 120},
+        {"wheel",                  &Monkey::turnWheel,             2,  10},
+        {"back key",               &Monkey::pressBack,            10,  10},
+        {"wait",                   &Monkey::wait,                 20,  20},
+        {"background",             &Monkey::visitBackground,      15,  15},
+        {"close a video",          &Monkey::closeVideo,           20,  50},
+        {"clock jump",             &Monkey::jumpClock,             5,  12},
+        {"online reward due",      &Monkey::shortenOnlineWait,     5,   3},
+        {"restart",                &Monkey::restart,               1,   2},
+        {"shoot anywhere",         &Monkey::shootAnywhere,       300,   0},
+        {"shoot for a while",      &Monkey::shootForAWhile,       25,   0},
+        {"head for a level",       &Monkey::headForALevel,         0,  25},
+        {"find the way out",       &Monkey::findTheWayOut,         2,   6},
+    }};
+    // clang-format on
+    const auto weight = frontScreen(m_game).as<WyxGameScene>() ? &Move::weightInPlay : &Move::weightElsewhere;
+    int total = 0;
+    for (const Move& move : kMoves) {
+        total += move.*weight;
+    }
+    int lot = m_dice.below(total);
+    return *std::ranges::find_if(kMoves, [&](const Move& move) { return (lot -= move.*weight) < 0; });
+}
+
+void Monkey::makeMove(const Move& move) {
+    if (m_run.traces) {
+        std::cout << m_game.frameCount() << ' ' << describeScreens(m_game) << ": " << move.name << std::endl;
+    }
+    (this->*move.make)();
+    m_game.step(pick(kPauses));
+    noteScreens();
+    checkState(m_game);
+    if (m_dice.percent(kDrawPercent)) {
+        checkDrawing();
+    }
+}
+
+void Monkey::noteScreens() {
+    std::vector<WeakPtr<Node>> open;
+    for (const Screen& screen : openScreens(m_game)) {
+        if (std::ranges::count(m_knownScreens, screen.node.get(), &WeakPtr<Node>::get) == 0) {
+            ++m_tally.screens[screen.kind->name];
+        }
+        open.emplace_back(screen.node);
+    }
+    m_knownScreens = open;
+}
+
+Vec2 Monkey::anyPoint() {
+    constexpr float kHalf = 0.5f;
+    return visibleSize().at({kHalf + m_dice.within(kHalf), kHalf + m_dice.within(kHalf)});
+}
+
+Vec2 Monkey::someWidget() {
+    constexpr int kFrontPercent = 85;
+    const std::vector<Screen> screens = openScreens(m_game);
+    if (screens.empty()) {
+        return anyPoint();
+    }
+    const Screen screen = m_dice.percent(kFrontPercent) ? screens.back() : pick(screens);
+    std::vector<Widget*> widgets;
+    collectTouchable(*screen.node, widgets);
+    if (widgets.empty()) {
+        return anyPoint();
+    }
+    const auto keyOf = [&screen](const Widget* widget) {
+        return std::string(screen.kind->name) + "/" + widget->name();
+    };
+    const Widget* chosen =
+        std::ranges::min({pick(widgets), pick(widgets)}, {}, [&](const Widget* one) { return m_touches[keyOf(one)]; });
+    ++m_touches[keyOf(chosen)];
+    ++m_tally.widgets[keyOf(chosen)];
+    if (m_run.traces) {
+        std::cout << "    " << keyOf(chosen) << std::endl;
+    }
+    return centreOnScreen(*chosen);
+}
+
+void Monkey::tapWidget() {
+    m_game.tapAt(someWidget());
+}
+
+void Monkey::tapWidgetTwice() {
+    const Vec2 point = someWidget();
+    for (int tap = 0; tap < 2; ++tap) {
+        m_game.press(point);
+        m_game.release(point);
+        m_game.step(pick(kPauses));
+    }
+}
+
+void Monkey::tapTwoWidgetsAtOnce() {
+    liftFingers();
+    for (int finger = 0; finger < kSpareFingers; ++finger) {
+        m_game.press(m_fingers[finger].emplace(someWidget()), finger + 1);
+    }
+    m_game.step();
+    liftFingers();
+}
+
+void Monkey::drag() {
+    const Vec2 from = m_dice.percent(25) ? someWidget() : anyPoint();
+    const Vec2 to = anyPoint();
+    m_game.drag(from, to, 1 + m_dice.below(kLongestDrag));
+}
+
+void Monkey::useSpareFinger() {
+    const int finger = m_dice.below(kSpareFingers);
+    std::optional<Vec2>& place = m_fingers[finger];
+    if (!place) {
+        m_game.press(place.emplace(m_dice.percent(60) ? someWidget() : anyPoint()), finger + 1);
+    } else if (m_dice.percent(25)) {
+        m_game.moveTo(place.emplace(anyPoint()), finger + 1);
+    } else {
+        m_game.release(*std::exchange(place, std::nullopt), finger + 1);
+    }
+}
+
+void Monkey::liftFingers() {
+    for (int finger = 0; finger < kSpareFingers; ++finger) {
+        if (const std::optional<Vec2> place = std::exchange(m_fingers[finger], std::nullopt)) {
+            m_game.release(*place, finger + 1);
+        }
+    }
+}
+
+void Monkey::turnWheel() {
+    constexpr float kMostNotches = 30;
+    const Vec2 point = anyPoint();
+    m_game.turnWheel(point, m_dice.within(kMostNotches));
+}
+
+void Monkey::visitBackground() {
+    m_game.enterBackground();
+    m_fingers = {};
+    if (m_dice.percent(30)) {
+        jumpClock();
+    }
+    // On a phone a video plays, and closes, while the game is in the background.
+    closeVideo();
+    m_game.enterForeground();
+}
+
+void Monkey::closeVideo() {
+    // Now and then the host reports a video twice, or has none to show.
+    ScriptedHost& host = m_game.host();
+    if (std::exchange(m_videosClosed, host.videos) < host.videos || m_dice.percent(10)) {
+        m_game.closeVideo();
+    }
+    host.videoReady = m_dice.percent(85);
+}
+
+/// This countdown runs in game time, which a jump of the clock does not reach.
+void Monkey::shortenOnlineWait() {
+    playerData().setItemTime(std::min(playerData().getItemTime(), static_cast<float>(m_dice.below(4))));
+}
+
+void Monkey::restart() {
+    m_fingers = {};
+    m_game.restart(StartAt::Launch);
+}
+
+void Monkey::shootAnywhere() {
+    m_game.tapAt(m_game.aimPoint(m_dice.within(kWidestAngle)));
+}
+
+/// Well or badly, so that levels are won and lost. It also shows that the level still goes on, on a sound board.
+void Monkey::shootForAWhile() {
+    liftFingers();
+    const auto player = autoplay::makeSkilledPlayer(m_game, m_run.seed);
+    const bool aims = m_dice.percent(65);
+    for (int shots = 1 + m_dice.below(kLongestShootingSpell); shots > 0 && awaitTurn(m_game); --shots) {
+        ++m_tally.audits;
+        if (aims) {
+            takeTurn(m_game, *player);
+        } else {
+            shootAnywhere();
+        }
+    }
+}
+
+void Monkey::headForALevel() {
+    const Screen front = frontScreen(m_game);
+    if (front.as<SelectLevel>()) {
+        m_game.tryTap(levelButton(m_game, playerData().getShowMapLv()));
+    } else if (!front.node || !m_game.tryTap(front.widget("star_button"))) {
+        stepBack(m_game);
+    }
+}
+
+void Monkey::findTheWayOut() {
+    liftFingers();
+    returnToMap(m_game);
+    // The map may look bare under something unseen that swallows every touch.
+    m_game.tap("addGold_Button");
+    if (!m_game.find<BuyJinbi>()) {
+        throw DriverError("the map does not answer a touch");
+    }
+    stepBack(m_game);
+    ++m_tally.waysOut;
+}
+
+} // namespace
+
+void runMonkey(const MonkeyRun& run, Tally& tally) {
+    Monkey(run, tally).play();
+}
+
+} // namespace hexpot::soak
