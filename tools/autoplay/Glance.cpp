@@ -22,6 +22,8 @@ constexpr float kGoalWeight = 6;
 constexpr float kNearTargetWeight = 3;
 constexpr float kAddThreeWeight = 8;
 constexpr float kFeedingWorth = 0.2f;
+/// A ball of the wrong colour gives a boss another.
+constexpr float kRecolouringWorth = 10;
 
 // Shares of a group's worth.
 /// For a single cell, which takes two balls to pop.
@@ -210,7 +212,14 @@ Prospect Glance::removalOf(const Indices& cells) const {
     return prospect;
 }
 
+bool Glance::wantsAbsentColour(const Cell& cell) const {
+    return cell.bossColour && std::ranges::find(m_cells, *cell.bossColour, &Cell::type) == m_cells.end();
+}
+
 float Glance::worthOfSticking(BallType ball, Vec2 place, const Indices& touched) const {
+    if (std::ranges::any_of(touched, [this](int index) { return wantsAbsentColour(m_cells[index]); })) {
+        return kRecolouringWorth;
+    }
     const bool infected = !groupOf(Zombie, touched).empty();
     float paired = 0;
     float covered = 0;

@@ -58,6 +58,8 @@ private:
     Indices setOffBy(BallType ball, const Indices& touched) const;
     /// Of taking the cells away, with all that then falls.
     Prospect removalOf(const Indices& cells) const;
+    /// The launcher deals only the colours that are on the board.
+    bool wantsAbsentColour(const Cell& cell) const;
     float worthOfSticking(BallType ball, Vec2 place, const Indices& touched) const;
 
     LevelMode m_mode;

@@ -11,7 +11,7 @@ bool Player::playsOn() {
 
 void Player::swapBalls() {
     constexpr float kSwapSeconds = 0.25f;
-    m_game.tap(m_game.find<ShootPanel>()->swapButton());
+    m_game.tryTap(m_game.find<ShootPanel>()->swapButton());
     m_game.wait(kSwapSeconds);
 }
 

@@ -47,6 +47,7 @@ public:
     virtual bool playsOn();
 
 protected:
+    /// Does nothing while the settings drawer covers the launcher.
     void swapBalls();
 
     LevelDriver& m_game;

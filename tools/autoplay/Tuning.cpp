@@ -11,21 +11,21 @@ namespace {
 
 // The casual player's wins. Each chapter begins easy, and then falls from a crest to a trough that both sink as the
 // game goes on. A ripple keeps hard levels from following each other.
-constexpr double kEasyRate = 0.97;
-constexpr double kFirstCrest = 0.94;
-constexpr double kLastCrest = 0.55;
-constexpr double kChapterFall = 0.28;
+constexpr double kEasyRate = 0.93;
+constexpr double kFirstCrest = 0.88;
+constexpr double kLastCrest = 0.56;
+constexpr double kChapterFall = 0.25;
 constexpr std::array kRipple{0.05, -0.02, 0.02, -0.05};
 /// No level is made so tight that the skilled player wins less often.
 constexpr double kSkilledRate = 0.8;
 /// On top of what an easy level was measured to need, for the bad luck that a few dozen games do not show.
-constexpr int kEasyMargin = 2;
+constexpr int kEasyMargin = 1;
 
 // As written in a level's header.
 constexpr int kFewestShots = 17;
 constexpr int kMostShots = 65;
 /// A level that the skilled player typically wins in fewer shots is over before it has begun.
-constexpr int kShortestGame = 6;
+constexpr int kShortestGame = 5;
 
 /// The first star costs this share of the lowest winning score.
 constexpr double kFirstStarShare = 0.6;
