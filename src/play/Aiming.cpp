@@ -41,6 +41,7 @@ bool WyxGameScene::onTouchBegan(const Touch& touch) {
     ++m_touch_count;
     m_aim_up = touch.location.y > kAimUpLine * m_height;
     m_touch_ball_type = waitingBall(0)->m_type;
+    findLowestRow();
     aimThrough(touch.location);
     return true;
 }

@@ -50,7 +50,7 @@ const Bubbles& WyxGameScene::Check_Side_Vt() {
 
 void WyxGameScene::Check_CanSee_bubble_vt() {
     m_visible_vt = m_board.select(
-        [lowest = lowestRow()](const Bubble& cell) { return AlgorithmFunc::Check_is_can_see(cell.m_point, lowest); });
+        [this](const Bubble& cell) { return AlgorithmFunc::Check_is_can_see(cell.m_point, m_lowest_row); });
 }
 
 Bubble* WyxGameScene::cellHitAt(Vec2 point) {

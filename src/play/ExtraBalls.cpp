@@ -40,7 +40,10 @@ void WyxGameScene::updataBall() {
     if (const auto place = static_cast<std::size_t>(m_level_data.m_shots - 1); place < shownPlaces()) {
         putInSlot(ball, slotOf(place));
     }
-    update_shoot_color();
+    if (m_rebirth_refill) {
+        update_shoot_color();
+    }
+    change_halo();
 
     Label* counter = m_shoot_panel->shotsLabel();
     playEffect(counter, "BuChongQiu_HuiDaoFaSheJieMian_Effect", 0, counter->contentSize().centre())

@@ -73,9 +73,7 @@ void WyxGameScene::Use_ball_item(ItemTag item) {
 }
 
 void WyxGameScene::exchangeItemBall(ItemTag item) {
-    // A new ball, because each kind has a speed and a number of lives of its own.
-    m_shoot_vt.front()->removeFromParent();
-    m_shoot_vt.front() = makeQueueBall(ballOf(item));
+    m_shoot_vt.front()->change_type(ballOf(item));
     presentItemBall();
 }
 

@@ -113,7 +113,7 @@ void WyxGameScene::StartGame() {
     resettleBats();
     check_tag();
     check_poplayer();
-    update_shoot_color();
+    show_ball();
     m_game_running = true;
     run(repeat(kOpeningBats, sequence(delay(0.1f), call([this] { m_bat_control->init_bianfu({}); }))));
 }

@@ -22,8 +22,10 @@ Vec2 WyxGameScene::boardHome() const {
     return {(static_cast<float>(m_level_data.m_col_offset) + 0.5f) * cellSize(), playfieldTop() - 0.75f * cellSize()};
 }
 
-int WyxGameScene::lowestRow() const {
-    return isMode(LevelMode::Wheel) ? 0 : m_board.lowestRow();
+void WyxGameScene::findLowestRow() {
+    if (!isMode(LevelMode::Wheel)) {
+        m_lowest_row = m_board.lowestRow();
+    }
 }
 
 float WyxGameScene::scrollDuration(float slack) const {
@@ -35,7 +37,8 @@ void WyxGameScene::check_poplayer() {
     if (isMode(LevelMode::Wheel)) {
         return;
     }
-    const float slack = kShownDepth * cellSize() + Enter_Y_Back_posY(lowestRow());
+    findLowestRow();
+    const float slack = kShownDepth * cellSize() + Enter_Y_Back_posY(m_lowest_row);
     m_bubble_parent->stopAllActions();
     m_bubble_parent->run(moveTo(scrollDuration(slack), boardHome() - Vec2{0, std::min(slack, 0.0f)}));
     m_yellow_scroll_done = true;
@@ -46,7 +49,7 @@ float WyxGameScene::check_poplayer_times() const {
         return 0;
     }
     const float seconds =
-        scrollDuration(kShownDepth * cellSize() + AlgorithmFunc::Enter_pos_Back_pos({0, lowestRow()}).y);
+        scrollDuration(kShownDepth * cellSize() + AlgorithmFunc::Enter_pos_Back_pos({0, m_board.lowestRow()}).y);
     return seconds > 0.5f ? seconds + 0.2f : seconds;
 }
 

@@ -438,8 +438,7 @@ private:
     /// `slack` is how much deeper the board could hang; below 0 it has to rise.
     float scrollDuration(float slack) const;
     Vec2 boardHome() const;
-    /// What is in view is counted from this row. All of a wheel is.
-    int lowestRow() const;
+    void findLowestRow();
 
     /// Pixels per second.
     static constexpr float kScrollSpeed = 600;
@@ -447,6 +446,9 @@ private:
     /// Seconds for which the next scroll waits, so that a pop is seen to its end.
     float m_scroll_wait = 0;
     bool m_yellow_scroll_done = false;
+    /// What is in view is counted from this row. It is found at each aim and each scroll, so a shot is judged by the
+    /// view that the player had. For a wheel it stays 0.
+    int m_lowest_row = 0;
 
     // LevelEnd.cpp
 

@@ -36,10 +36,9 @@ bool WyxGameScene::isOpenToNewcomers(Vec2 place) const {
 }
 
 std::vector<Vec2> WyxGameScene::edgeSeeds() const {
-    const int lowest = lowestRow();
     std::vector<Vec2> seeds;
     for (const Bubble* cell : m_board.cells()) {
-        if (!isAnchor(cell->m_type) && AlgorithmFunc::Check_is_can_see_bubble(cell->m_point, lowest)) {
+        if (!isAnchor(cell->m_type) && AlgorithmFunc::Check_is_can_see_bubble(cell->m_point, m_lowest_row)) {
             seeds.push_back(cell->m_point);
         }
     }
@@ -49,6 +48,7 @@ std::vector<Vec2> WyxGameScene::edgeSeeds() const {
 
 void WyxGameScene::resettleBats() {
     if (!m_goal_reached && !m_dropped_bat_vt.empty()) {
+        findLowestRow();
         FlyingBatBall(edgeSeeds());
     }
 }
@@ -84,7 +84,7 @@ void WyxGameScene::FlyingBatBall_EndEffect(Bubble* cell) {
     playOnBat(*cell, "daiji");
     m_bat_flight_map.erase(gridKey(cell->m_point));
     cell->setpoint(cell->m_point);
-    if (!m_goal_reached && !m_board.at(cell->m_point) && !m_board.neighbours(cell->m_point).empty()) {
+    if (!m_board.at(cell->m_point) && !m_board.neighbours(cell->m_point).empty()) {
         joinBoard(cell);
     } else {
         m_dropped_bat_vt.emplace_back(cell);

@@ -28,6 +28,7 @@ void WyxGameScene::swallow(Bubble* ball, Bubble* hole) {
 
     const int damage = ball->m_type == BallType::Rainbow ? kRainbowDamage : 1;
     if (hole->m_life <= damage) {
+        playSound(SoundTag::BlackHoleSwallows);
         destroyCell(hole);
     } else {
         hole->swim_hurt();

@@ -61,16 +61,16 @@ void WyxGameScene::breakLooseGears() {
     markBreakingGears(m_gear_vt, lost);
     for (Bubble* gear : m_gear_vt) {
         if (gear->m_rotated) {
-            destroyCell(gear);
+            gear->die();
+            m_board.erase(gear);
         }
     }
     std::erase_if(m_gear_vt, [](const Bubble* gear) { return gear->m_rotated; });
-    Check_m_erasr_vt();
 }
 
 void WyxGameScene::turnGears() {
-    if (std::ranges::any_of(m_gear_vt, [lowest = lowestRow()](const Bubble* gear) {
-            return AlgorithmFunc::Check_is_can_see(gear->m_point, lowest);
+    if (std::ranges::any_of(m_gear_vt, [this](const Bubble* gear) {
+            return AlgorithmFunc::Check_is_can_see(gear->m_point, m_lowest_row);
         })) {
         playSound(SoundTag::GearTurns);
     }
@@ -93,6 +93,7 @@ void WyxGameScene::turnGears() {
             moved.push_back(cell);
         }
     }
+    m_erased_this_shot |= !pushedOff.empty();
     cutLoose(pushedOff);
 }
 

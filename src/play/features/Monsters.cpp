@@ -20,14 +20,14 @@ void WyxGameScene::updateMonstersInView() {
 }
 
 bool WyxGameScene::isInView(const Bubble& monster) const {
-    return AlgorithmFunc::Check_is_can_see_bubble(monster.m_point, lowestRow());
+    return AlgorithmFunc::Check_is_can_see_bubble(monster.m_point, m_lowest_row);
 }
 
 void WyxGameScene::Check_ThreeEye() {
     takeOutLost(m_three_eye_vt, m_board, BallType::ThreeEyes);
     int growth = 0;
     for (Bubble* monster : m_three_eye_vt) {
-        // It must have been in view both before the shot and after.
+        // It must have been in view for the last shot as well as for this one.
         if (!monster->m_can_see || !isInView(*monster)) {
             continue;
         }

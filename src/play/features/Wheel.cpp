@@ -80,7 +80,6 @@ void WyxGameScene::Check_blowWalls() {
     }
     End_fireshoot_check();
     resettleBats();
-    update_shoot_color();
 }
 
 void WyxGameScene::keep_ghost_on() {
