@@ -51,7 +51,8 @@ bool WyxGameScene::mayBeginAimAt(Vec2 point) {
         return false;
     }
     if (!check_noMoneyUseItem()) {
-        show_windows_buy_Gold(*loadedItem());
+        m_buy_item = *loadedItem();
+        show_windows_buy_Gold();
         return false;
     }
     return std::abs(point.y - launcherPoint().y) >= kDeadBand && !isOnSwapHint(point);

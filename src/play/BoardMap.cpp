@@ -26,7 +26,7 @@ bool BoardMap::insert(Bubble* cell) {
     return m_cells.emplace(gridKey(cell->m_point), cell).second;
 }
 
-bool BoardMap::erase(const Bubble* cell) {
+bool BoardMap::EraseBubble(const Bubble* cell) {
     if (!holds(cell)) {
         return false;
     }

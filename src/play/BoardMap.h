@@ -46,7 +46,7 @@ public:
     /// False, and no change, when the place is taken.
     bool insert(Bubble* cell);
     /// False when it was not on the board. Another cell that has taken its place stays.
-    bool erase(const Bubble* cell);
+    bool EraseBubble(const Bubble* cell);
 
     // Each gives a list of its own, so the board may change while that is walked.
 

@@ -38,6 +38,37 @@ bool isFree(const BoardMap& board, Vec2 place) {
     return !board.at(place) && !AlgorithmFunc::Check_is_outWorld(place);
 }
 
+/// The free places of a row.
+std::vector<Vec2> check_first_layer(const BoardMap& board, int row) {
+    std::vector<Vec2> open;
+    for (int column = 0; column < kBoardColumns; ++column) {
+        if (isFree(board, {column, row})) {
+            open.emplace_back(column, row);
+        }
+    }
+    return open;
+}
+
+/// Spreads from the open places through the free ones above `freeRow`, and returns the cells that it runs into.
+Bubbles Check_round_enpty(const BoardMap& board, std::vector<Vec2> open, int freeRow) {
+    std::set<GridKey> seen;
+    Bubbles met;
+    for (std::size_t next = 0; next < open.size(); ++next) {
+        for (const Vec2 place : AlgorithmFunc::GetRoundPosVt(open[next])) {
+            const GridKey key = gridKey(place);
+            if (key.second >= freeRow || key.second < kCeilingRow || !seen.insert(key).second) {
+                continue;
+            }
+            if (Bubble* cell = board.at(place)) {
+                met.emplace_back(cell);
+            } else {
+                open.push_back(place);
+            }
+        }
+    }
+    return met;
+}
+
 /// Of equally near places the first wins.
 std::optional<Vec2> nearestFreeBeside(const BoardMap& board, const std::vector<Vec2>& places, Vec2 point) {
     std::optional<Vec2> nearest;
@@ -92,7 +123,7 @@ std::vector<Bubbles> groupsOfType(const BoardMap& board, BallType type) {
     return groups;
 }
 
-Bubbles connectedCells(const BoardMap& board, const Bubbles& anchors) {
+Bubbles check_drop(const BoardMap& board, const Bubbles& anchors) {
     return flood(board, anchors, [](const Bubble&, const Bubble&) { return true; });
 }
 
@@ -105,28 +136,7 @@ Bubbles cellsOtherThan(const BoardMap& board, const Bubbles& listed) {
 
 Bubbles exposedCells(const BoardMap& board) {
     const int freeRow = board.lowestRow() + 1;
-    std::vector<Vec2> open;
-    for (int column = 0; column < kBoardColumns; ++column) {
-        if (isFree(board, {column, freeRow})) {
-            open.emplace_back(column, freeRow);
-        }
-    }
-
-    std::set<GridKey> seen;
-    Bubbles exposed;
-    for (std::size_t next = 0; next < open.size(); ++next) {
-        for (const Vec2 place : AlgorithmFunc::GetRoundPosVt(open[next])) {
-            const GridKey key = gridKey(place);
-            if (key.second >= freeRow || key.second < kCeilingRow || !seen.insert(key).second) {
-                continue;
-            }
-            if (Bubble* cell = board.at(place)) {
-                exposed.emplace_back(cell);
-            } else {
-                open.push_back(place);
-            }
-        }
-    }
+    Bubbles exposed = Check_round_enpty(board, check_first_layer(board, freeRow), freeRow);
     sortByKey(exposed);
     return exposed;
 }

@@ -37,7 +37,8 @@ Bubbles matchingGroup(const BoardMap& board, Bubble* ball);
 Bubbles groupOfType(const BoardMap& board, Bubble* cell);
 /// Every such group of one type, by the key order of their first cells.
 std::vector<Bubbles> groupsOfType(const BoardMap& board, BallType type);
-Bubbles connectedCells(const BoardMap& board, const Bubbles& anchors);
+/// The anchors and all that hangs from them.
+Bubbles check_drop(const BoardMap& board, const Bubbles& anchors);
 /// The cells of the board that are not in the list, in key order.
 Bubbles cellsOtherThan(const BoardMap& board, const Bubbles& listed);
 /// The cells that a shot from below can touch, in key order.

@@ -46,8 +46,8 @@ void WyxGameScene::openTutorial(LeadType tip) {
     guide->setLeadType(tip);
 }
 
-void WyxGameScene::show_windows_buy_Gold(ItemTag item) {
-    openDialog(BuyPropItem::createBuy(item), PlayZ::kOffer);
+void WyxGameScene::show_windows_buy_Gold() {
+    openDialog(BuyPropItem::createBuy(m_buy_item), PlayZ::kOffer);
 }
 
 void WyxGameScene::openOnlineReward() {

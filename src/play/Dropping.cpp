@@ -50,7 +50,7 @@ void WyxGameScene::releaseCell(Bubble* cell) {
 void WyxGameScene::cutLoose(const Bubbles& cells) {
     // All are off the board before any is handed on, so that a falling bomb does not blow up its fellows.
     for (const Bubble* cell : cells) {
-        m_board.erase(cell);
+        m_board.EraseBubble(cell);
     }
     for (Bubble* cell : cells) {
         if (std::exchange(cell->m_life, 0) > 0) {
@@ -84,17 +84,21 @@ void WyxGameScene::dropBall(Bubble* cell) {
 void WyxGameScene::Check_m_erasr_vt() {
     m_erased_this_shot |= !m_erasr_vt.empty();
     for (Bubble* cell : std::exchange(m_erasr_vt, {})) {
-        if (m_board.erase(cell)) {
+        if (m_board.EraseBubble(cell)) {
             BatBall_FlyAway(cell);
-            for (Bubble* neighbour : m_board.neighbours(cell->m_point)) {
-                neighbour->remove_cloud();
-            }
+            clearRound_cloud(cell->m_point);
         }
     }
 }
 
+void WyxGameScene::clearRound_cloud(Vec2 place) {
+    for (Bubble* neighbour : m_board.neighbours(place)) {
+        neighbour->remove_cloud();
+    }
+}
+
 void WyxGameScene::check_Drops() {
-    cutLoose(cellsOtherThan(m_board, connectedCells(m_board, m_anchor_vt)));
+    cutLoose(cellsOtherThan(m_board, check_drop(m_board, m_anchor_vt)));
 }
 
 void WyxGameScene::End_fireshoot_check() {

@@ -35,7 +35,9 @@ bool runsOut(float& timer, float dt, float limit) {
 } // namespace
 
 void WyxGameScene::update(float dt) {
-    warmUpPools();
+    if (!m_pools_ready) {
+        warmUpPools();
+    }
     updateAllBlack();
     m_land_time += dt;
     playerData().setFreeTime(playerData().getFreeTime() + dt);
@@ -67,6 +69,11 @@ void WyxGameScene::updatePlay(float dt) {
     Check_blowtWall();
     Check_blow();
     Check_After_fireshoot();
+}
+
+void WyxGameScene::updateAllBlack() {
+    m_dark_overlay->setVisible(m_dark_count > 0);
+    m_dark_overlay2->setVisible(m_cutscene_on);
 }
 
 const Bubbles& WyxGameScene::fallingBalls() const {

@@ -53,7 +53,8 @@ void WyxGameScene::Buy_GameLayer_itemProp(ItemTag item, bool fromShop) {
             back_use_item_ball();
         }
     } else if (!canLoad(item)) {
-        show_windows_buy_Gold(item);
+        m_buy_item = item;
+        show_windows_buy_Gold();
     } else if (m_item_loaded) {
         exchangeItemBall(item);
     } else {

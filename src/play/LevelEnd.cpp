@@ -39,7 +39,8 @@ void WyxGameScene::Check_no_shoot_ball() {
 
 void WyxGameScene::cancle_rebirth(BubbleNum counts) {
     m_rebirth_counts = counts;
-    EndCustscenes(false);
+    m_win_cutscene = false;
+    EndCustscenes();
 }
 
 void WyxGameScene::show_gameover() {
@@ -56,6 +57,12 @@ void WyxGameScene::show_gamelost() {
     pat_shake(false);
     openFailedLayer(m_rebirth_counts);
     AdAdapter::showInters();
+}
+
+void WyxGameScene::delay_show_gamewinLayer() {
+    if (!m_gameover_shown) {
+        show_gamewin();
+    }
 }
 
 void WyxGameScene::show_gamewin() {

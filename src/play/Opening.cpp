@@ -75,8 +75,11 @@ void WyxGameScene::ReadyGo_game() {
 
 void WyxGameScene::Cohesion_ball() {
     playSound(SoundTag::LauncherIntro);
+    run(sequence(invoke(&WyxGameScene::Start_Cohesion_ball), delay(1.3f), invoke(&WyxGameScene::End_Cohesion_ball)));
+}
+
+void WyxGameScene::Start_Cohesion_ball() {
     playEffect(this, "qigeqiu", 0, {m_width / 2, launcherHeight()}, kLauncherIntroZ)->setScale(1.5f);
-    run(sequence(delay(1.3f), invoke(&WyxGameScene::End_Cohesion_ball)));
 }
 
 void WyxGameScene::End_Cohesion_ball() {
@@ -115,7 +118,11 @@ void WyxGameScene::StartGame() {
     check_poplayer();
     show_ball();
     m_game_running = true;
-    run(repeat(kOpeningBats, sequence(delay(0.1f), call([this] { m_bat_control->init_bianfu({}); }))));
+    run(repeat(kOpeningBats, sequence(delay(0.1f), invoke(&WyxGameScene::delay_init_bianfu))));
+}
+
+void WyxGameScene::delay_init_bianfu() {
+    m_bat_control->init_bianfu({});
 }
 
 void WyxGameScene::FBguide() {

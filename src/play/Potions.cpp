@@ -11,9 +11,11 @@ namespace hexpot {
 namespace {
 
 constexpr int kEffectZ = 10;
-/// Movements of the banner: the backdrop that all potions share, and the red potion. The others go by their number.
-constexpr int kBannerBackdrop = 1;
+// The banner's movements. All potions share the backdrop.
 constexpr int kRedBanner = 0;
+constexpr int kBannerBackdrop = 1;
+constexpr int kYellowBanner = 2;
+constexpr int kBlueBanner = 3;
 constexpr int kDemoSwaps = 3;
 /// Steps in which the demonstrated guide crosses the screen.
 constexpr int kSweepSteps = 30;
@@ -29,10 +31,8 @@ Armature* addMeteor(Node* board, int movement, Vec2 position) {
 
 } // namespace
 
-Action WyxGameScene::potionBanner(PotionNumber potion) {
-    const int banner = potion == PotionNumber::Red ? kRedBanner : static_cast<int>(potion);
-    return sequence(invoke(&WyxGameScene::LightIngAll_black), call([this, banner] { show_magic_shcool_byTag(banner); }),
-                    delay(3));
+Action WyxGameScene::potionBanner(Step showBanner) {
+    return sequence(invoke(&WyxGameScene::LightIngAll_black), invoke(showBanner), delay(3));
 }
 
 void WyxGameScene::show_magic_shcool_byTag(int tag) {
@@ -41,14 +41,28 @@ void WyxGameScene::show_magic_shcool_byTag(int tag) {
     playEffect(this, "UI_mfys_hong", tag, screenCentre(), kEffectZ + 1);
 }
 
+void WyxGameScene::show_magic_shcool_see() {
+    show_magic_shcool_byTag(kRedBanner);
+}
+
+void WyxGameScene::show_magic_shcool_firerain() {
+    show_magic_shcool_byTag(kYellowBanner);
+}
+
+void WyxGameScene::show_magic_shcool_aim() {
+    show_magic_shcool_byTag(kBlueBanner);
+}
+
 void WyxGameScene::Start_Oracle() {
-    Action swap = call([this] {
-        playSound(SoundTag::BallSwap);
-        ball_change();
-    });
-    run(sequence(potionBanner(PotionNumber::Red), invoke(&WyxGameScene::Magic_bomb_action), delay(0.5f),
-                 repeat(kDemoSwaps, sequence(std::move(swap), delay(m_queue_move_time + 0.1f))),
+    run(sequence(potionBanner(&WyxGameScene::show_magic_shcool_see), invoke(&WyxGameScene::Magic_bomb_action),
+                 delay(0.5f),
+                 repeat(kDemoSwaps, sequence(invoke(&WyxGameScene::Change_ball), delay(m_queue_move_time + 0.1f))),
                  invoke(&WyxGameScene::End_all_other_item), invoke(&WyxGameScene::LightIngAll_black_off)));
+}
+
+void WyxGameScene::Change_ball() {
+    playSound(SoundTag::BallSwap);
+    ball_change();
 }
 
 void WyxGameScene::Start_aim() {
@@ -56,58 +70,69 @@ void WyxGameScene::Start_aim() {
         m_touch_ball_type = ball->m_type;
     }
     m_demo_aim_pos = {m_width, m_shoot_panel->slot(QueueSlot::Launcher)->position().y + 100};
-    const auto sweep = [this](float distance) {
-        return repeat(kSweepSteps,
-                      sequence(call([this, distance] { Draw_aim(distance / kSweepSteps); }), delay(0.02f)));
-    };
-    run(sequence(potionBanner(PotionNumber::Blue), invoke(&WyxGameScene::Magic_bomb_action), delay(0.5f),
-                 sweep(-m_width), sweep(m_width), invoke(&WyxGameScene::hideAim),
-                 invoke(&WyxGameScene::End_all_other_item), invoke(&WyxGameScene::LightIngAll_black_off)));
+    const auto sweep = [this](Step step) { return repeat(kSweepSteps, sequence(invoke(step), delay(0.02f))); };
+    run(sequence(potionBanner(&WyxGameScene::show_magic_shcool_aim), invoke(&WyxGameScene::Magic_bomb_action),
+                 delay(0.5f), sweep(&WyxGameScene::Draw_aim), sweep(&WyxGameScene::Draw_aim_left),
+                 invoke(&WyxGameScene::End_aim), invoke(&WyxGameScene::LightIngAll_black_off)));
 }
 
-void WyxGameScene::Draw_aim(float sideways) {
+void WyxGameScene::Draw_aim() {
+    moveDemoAim(-m_width / kSweepSteps);
+}
+
+void WyxGameScene::Draw_aim_left() {
+    moveDemoAim(m_width / kSweepSteps);
+}
+
+void WyxGameScene::moveDemoAim(float sideways) {
     m_demo_aim_pos.x += sideways;
     auxiliaryLine(m_demo_aim_pos);
 }
 
+void WyxGameScene::End_aim() {
+    hideAim();
+    End_all_other_item();
+}
+
 bool WyxGameScene::use_Sparksrain() {
     if (m_potion_yellow) {
-        run(sequence(potionBanner(PotionNumber::Yellow), invoke(&WyxGameScene::use_FireRain), delay(1),
-                     invoke(&WyxGameScene::check_poplayer), invoke(&WyxGameScene::LightIngAll_black_off)));
+        run(sequence(potionBanner(&WyxGameScene::show_magic_shcool_firerain), invoke(&WyxGameScene::use_FireRain),
+                     delay(1), invoke(&WyxGameScene::check_poplayer), invoke(&WyxGameScene::LightIngAll_black_off)));
     }
     return m_potion_yellow;
 }
 
 void WyxGameScene::use_FireRain() {
-    std::vector<Action> strikes;
-    for (const RefPtr<Bubble>& target : check_FireRain_ball(m_board, m_level_data.m_mode)) {
-        strikes.push_back(sequence(call([this, target] { use_firerainAction(*target); }), delay(kMeteorFallTime),
-                                   call([this, target] { use_firerain(target); }), delay(2)));
-    }
-    strikes.push_back(invoke(&WyxGameScene::End_use_firerain));
-    run(sequence(std::move(strikes)));
+    m_firerain_vt = check_FireRain_ball(m_board, m_level_data.m_mode);
+    Action strike =
+        sequence(invoke(&WyxGameScene::use_firerainAction), delay(kMeteorFallTime),
+                 invoke(&WyxGameScene::use_firerainAction_bomb), invoke(&WyxGameScene::use_firerain), delay(2));
+    run(sequence(repeat(static_cast<int>(m_firerain_vt.size()), std::move(strike)),
+                 invoke(&WyxGameScene::End_use_firerain)));
 }
 
-void WyxGameScene::use_firerainAction(const Bubble& target) {
+void WyxGameScene::use_firerainAction() {
     playSound(SoundTag::MeteorFalls);
-    Armature* meteor = addMeteor(m_bubble_parent, kMeteorFalls, target.position() + Vec2{360, 360});
+    const Vec2 target = m_firerain_vt.at(m_firerain_count)->position();
+    Armature* meteor = addMeteor(m_bubble_parent, kMeteorFalls, target + Vec2{360, 360});
     meteor->setRotation(-30);
-    meteor->run(sequence(moveTo(kMeteorFallTime, target.position()), detach()));
+    meteor->run(sequence(moveTo(kMeteorFallTime, target), detach()));
 }
 
-void WyxGameScene::use_firerainAction_bomb(const Bubble& target) {
+void WyxGameScene::use_firerainAction_bomb() {
     playSound(SoundTag::MeteorImpact);
-    removeAtNextEvent(addMeteor(m_bubble_parent, kMeteorBursts, target.position()));
+    removeAtNextEvent(addMeteor(m_bubble_parent, kMeteorBursts, m_firerain_vt.at(m_firerain_count)->position()));
 }
 
-void WyxGameScene::use_firerain(Bubble* target) {
-    use_firerainAction_bomb(*target);
+void WyxGameScene::use_firerain() {
+    Bubble* target = m_firerain_vt.at(m_firerain_count++);
     if (m_board.holds(target) && destroyCell(target)) {
         pop_round(*target);
     }
 }
 
 void WyxGameScene::End_use_firerain() {
+    m_firerain_vt.clear();
     Check_m_erasr_vt();
     if (m_use_add_ten) {
         use_addten();
@@ -116,8 +141,8 @@ void WyxGameScene::End_use_firerain() {
     }
 }
 
-void WyxGameScene::MagicBomb_action(Node* parent, float scale, Vec2 position) {
-    playEffect(parent, "TY_SJ_Effect", 0, position, kEffectZ)->setScale(scale);
+void WyxGameScene::MagicBomb_action(Node* parent, float scale, Vec2 pos) {
+    playEffect(parent, "TY_SJ_Effect", 0, pos, kEffectZ)->setScale(scale);
 }
 
 void WyxGameScene::Magic_bomb_action() {

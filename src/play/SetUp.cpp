@@ -110,7 +110,7 @@ void WyxGameScene::GameLayerInitail() {
     setName("WyxGameScene");
     scheduleUpdate();
     listenForAiming();
-    m_level_data = AlgorithmFunc::GetGameData(m_level);
+    init_data(m_level);
     playerData().m_lastPlayedLevel = m_level;
     playerData().addLimitPackge();
 
@@ -125,6 +125,10 @@ void WyxGameScene::GameLayerInitail() {
     check_tag();
     update_shoot_color();
     startOpening();
+}
+
+void WyxGameScene::init_data(int level) {
+    m_level_data = AlgorithmFunc::GetGameData(level);
 }
 
 void WyxGameScene::addLauncherParticles() {

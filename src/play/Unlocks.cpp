@@ -32,6 +32,10 @@ constexpr std::array<Unlock, 6> kUnlocks{{
     {2, &BubbleDataMgr::isWinLockRain, &BubbleDataMgr::setWinLockRain, ItemTag::Rainbow, "caihongqiu"},
 }};
 
+const Unlock& detailsOf(UnlockTag unlock) {
+    return kUnlocks.at(static_cast<std::size_t>(unlock));
+}
+
 } // namespace
 
 bool WyxGameScene::presentUnlock() {
@@ -43,21 +47,24 @@ bool WyxGameScene::presentUnlock() {
     if (unlock->item) {
         m_tutorial = true;
         m_item_intro_shown = true;
-        Unlock_Item_Arm(which, *unlock->item, unlock->movement);
+        Unlock_Item_Arm(which);
     } else {
         Unlock_Item(which);
     }
     return true;
 }
 
-void WyxGameScene::Unlock_Item_Arm(UnlockTag unlock, ItemTag item, const std::string& movement) {
-    Armature* gift = addArmature(this, "daojujiesuo", movement, screenCentre(), kItemShowZ);
-    onMovementComplete(gift, [=, this] {
-        gift->setMovementHandler({});
-        gift->play(movement + "_daiji");
-        gift->run(sequence(moveTo(0.5f, m_bottom_panel->buttonPoint(item)),
-                           call([this, unlock] { Lead_item_use(unlock); }), detach()));
-    });
+void WyxGameScene::Unlock_Item_Arm(UnlockTag unlock) {
+    Armature* gift = addArmature(this, "daojujiesuo", detailsOf(unlock).movement, screenCentre(), kItemShowZ);
+    onMovementComplete(gift, [=, this] { animationEvent_Item_lock(gift, unlock); });
+}
+
+void WyxGameScene::animationEvent_Item_lock(Armature* gift, UnlockTag unlock) {
+    const Unlock& shown = detailsOf(unlock);
+    gift->setMovementHandler({});
+    gift->play(std::string(shown.movement) + "_daiji");
+    gift->run(sequence(moveTo(0.5f, m_bottom_panel->buttonPoint(*shown.item)),
+                       call([this, unlock] { Lead_item_use(unlock); }), detach()));
 }
 
 void WyxGameScene::Unlock_Item(UnlockTag unlock) {
@@ -82,7 +89,7 @@ void WyxGameScene::Unlock_Item(UnlockTag unlock) {
 }
 
 void WyxGameScene::Lead_item_use(UnlockTag unlock) {
-    const Unlock& granted = kUnlocks.at(static_cast<std::size_t>(unlock));
+    const Unlock& granted = detailsOf(unlock);
     (playerData().*granted.setGranted)(true);
     if (granted.item) {
         Use_ball_item(*granted.item);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,7 @@ private:
     Sprite* addDarkOverlay(int z, int opacity);
     void GameLayerInitail();
     void addLauncherParticles();
+    void init_data(int level);
     void init_Witch_cat();
     void init_Bubble();
     Vec2 boardOrigin() const;
@@ -118,9 +120,10 @@ private:
     void init_top();
     bool isMode(LevelMode mode) const { return m_level_data.m_mode == mode; }
     Vec2 screenCentre() const { return m_visible_size.centre(); }
-    /// An action that calls a member.
-    Action invoke(void (WyxGameScene::*member)()) {
-        return call([this, member] { (this->*member)(); });
+    /// A member that a timeline can call.
+    using Step = void (WyxGameScene::*)();
+    Action invoke(Step step) {
+        return call([this, step] { (this->*step)(); });
     }
 
     const Size m_visible_size;
@@ -147,10 +150,12 @@ private:
     void ReadyGo_game();
     /// Brings the queue into the launcher.
     void Cohesion_ball();
+    void Start_Cohesion_ball();
     void End_Cohesion_ball();
     void End_all_other_item();
     void startGameBefore();
     void StartGame();
+    void delay_init_bianfu();
     /// Opens the level's tip.
     void FBguide();
 
@@ -161,7 +166,8 @@ private:
 
     /// False when the level has nothing new to show.
     bool presentUnlock();
-    void Unlock_Item_Arm(UnlockTag unlock, ItemTag item, const std::string& movement);
+    void Unlock_Item_Arm(UnlockTag unlock);
+    void animationEvent_Item_lock(Armature* gift, UnlockTag unlock);
     void Unlock_Item(UnlockTag unlock);
     void Lead_item_use(UnlockTag unlock);
 
@@ -171,34 +177,53 @@ private:
     // Potions.cpp
 
     /// Darkens the screen and shows the potion's banner; takes as long as that lasts.
-    Action potionBanner(PotionNumber potion);
+    Action potionBanner(Step showBanner);
     void show_magic_shcool_byTag(int tag);
+    void show_magic_shcool_see();
+    void show_magic_shcool_firerain();
+    void show_magic_shcool_aim();
     void Start_Oracle();
+    void Change_ball();
     void Start_aim();
-    void Draw_aim(float sideways);
+    void Draw_aim();
+    void Draw_aim_left();
+    void moveDemoAim(float sideways);
+    void End_aim();
     /// False without the yellow potion.
     bool use_Sparksrain();
     void use_FireRain();
-    void use_firerainAction(const Bubble& target);
-    void use_firerainAction_bomb(const Bubble& target);
-    void use_firerain(Bubble* target);
+    void use_firerainAction();
+    void use_firerainAction_bomb();
+    void use_firerain();
     void End_use_firerain();
-    void MagicBomb_action(Node* parent, float scale, Vec2 position);
+    void MagicBomb_action(Node* parent, float scale, Vec2 pos);
     void Magic_bomb_action();
 
     const bool m_potion_red;
     const bool m_potion_yellow;
     const bool m_potion_blue;
     Vec2 m_demo_aim_pos;
+    /// The fire rain's targets, and how many of them have been struck.
+    Bubbles m_firerain_vt;
+    std::size_t m_firerain_count = 0;
 
     // Boosters.cpp
 
     void use_lave();
     /// False without the booster.
     bool use_addtenball();
+    void bomb_action();
     void use_addten();
+    void Start_AddBall();
     void Start_ButterflyElf();
+    void Sprite_bian();
+    void Sprite_feixin(Armature* elf);
+    /// The elf's spell on a board that hangs from the ceiling.
+    void Find_one_ButterflyElf();
+    /// Her spell on a wheel.
     void Find_ButterflyElf();
+    void enchantCell(std::span<const BallType> gifts);
+    void Show_Sprite_change_light(Vec2 cellPos);
     void recallButterflyElf();
 
     bool m_use_lava;
@@ -206,6 +231,8 @@ private:
     bool m_use_sprite;
     /// The lowest row at the elf's last visit.
     int m_elf_row = 0;
+    /// She comes again when the board has risen by this many rows.
+    static constexpr int m_elf_row_step = 16;
 
     // FrameLoop.cpp
 
@@ -213,7 +240,7 @@ private:
     void Countdown(float dt);
     void Item_shake_rand(float dt);
     void Tishi_change_ball_effect(float dt);
-    void updateAllBlack() { m_dark_overlay->setVisible(m_dark_count > 0); }
+    void updateAllBlack();
     void LightIngAll_black() { ++m_dark_count; }
     void LightIngAll_black_off() { --m_dark_count; }
 
@@ -320,6 +347,8 @@ private:
     void lead_item();
 
     bool m_item_loaded = false;
+    /// The item last asked for.
+    ItemTag m_buy_item = ItemTag::Rainbow;
     /// The queue length at which an item is suggested; 0 for never.
     int m_item_hint_threshold = 0;
     bool m_item_hint_done = false;
@@ -416,6 +445,7 @@ private:
     void joinBoard(Bubble* cell);
     /// Erases the listed cells from the board.
     void Check_m_erasr_vt();
+    void clearRound_cloud(Vec2 place);
     /// Cuts loose whatever no longer hangs from an anchor.
     void check_Drops();
     /// Settles the board: leaves no cell listed, cut off or waiting to be freed.
@@ -454,6 +484,7 @@ private:
 
     void Check_is_overGame();
     void Check_no_shoot_ball();
+    void delay_show_gamewinLayer();
     void show_gamewin();
     void show_gamelost();
 
@@ -468,7 +499,8 @@ private:
     /// No finger that is down when a dialog opens will fire.
     void openDialog(Node* dialog, int z);
     void openTutorial(LeadType tip);
-    void show_windows_buy_Gold(ItemTag item);
+    /// Offers `m_buy_item`.
+    void show_windows_buy_Gold();
     void openOnlineReward();
     void delay_show_rebirth();
     void openWinLayer(BubbleNum counts);
@@ -479,6 +511,7 @@ private:
     // features/Scoring.cpp
 
     void addScore(int points);
+    void change_m_is_shake() { m_is_shake = false; }
     /// Flies a star that has been won to the bar.
     void startStart(Armature* star);
     void collect_star_end(Armature* star);
@@ -488,6 +521,7 @@ private:
     /// Shows the next hint once the last has gone.
     void limit_comb();
     void show_comb_by_tag(int tag);
+    void Hot_animationEvent(Armature& hint);
 
     int m_score = 0;
     int m_stars = 0;
@@ -525,6 +559,11 @@ private:
     /// Adds to the running sum that a bat or a pot shows. False when it shows none.
     static bool addToRunningSum(const Node& holder, int points);
     void warmUpPools();
+    // Each adds one object to a pool, in the order in which the pools stand below.
+    void init_pool_0();
+    void init_pool_1();
+    void init_pool_2();
+    void init_pool_4();
     static Label* makePotLabel();
     static Armature* makePotLight();
 
@@ -534,7 +573,8 @@ private:
     std::vector<RefPtr<Label>> m_YellowClearScore_vt;
     std::vector<RefPtr<Armature>> m_water_bw_vt;
     std::vector<RefPtr<Armature>> m_lianji_vt;
-    int m_bats_pooled = 0;
+    int m_pool_frame = 0;
+    bool m_pools_ready = false;
 
     // features/Goal.cpp
 
@@ -543,7 +583,9 @@ private:
     void check_tag();
     void reachGoal();
     void shoot_all_balls();
+    void shoot_allBall_light();
     void shoot_allBall();
+    void has_shoot_all_balls();
     void sendRoofStar(const Bubble& cell);
     void show_topStarFly(Vec2 from);
     void collect_light();
@@ -555,12 +597,19 @@ private:
 
     // features/Cutscenes.cpp
 
-    void playCutscene(const std::string& armature, void (WyxGameScene::*next)());
+    void playCutscene(const std::string& armature, Step atEnd);
     void stopCutscene();
     void StartCutscenes();
-    void EndCustscenes(bool won);
+    void StartCutscenes_end();
+    /// The witch finishes her cheer, then dashes off.
     void witchCelebrates();
+    void animationEvent_after_shengli(MovementEvent event);
+    void animationEvent_after_chongci();
+    void EndCustscenes();
+    void EndCutscenes_end();
 
+    bool m_cutscene_on = false;
+    bool m_win_cutscene = false;
     /// Darkens the screen behind a cutscene.
     Sprite* m_dark_overlay2 = nullptr;
 
@@ -569,7 +618,9 @@ private:
     /// Sets off a lightning, bomb or add-three cell. False for any other, and for one that is spent.
     bool triggerSpecialCell(Bubble* cell);
     void Deley_Light_or_magic(int row, bool magic);
-    void clearOneFloor(int row, bool magic);
+    void Deley_play_lightingAction(int row);
+    void Deley_play_MagicAction(int row);
+    void clearOneFloor(int row);
     void dropOneFloor(int row);
     void Lighting_action(int row);
     void Magic_action(int row);
@@ -579,9 +630,14 @@ private:
     void pop_round(const Bubble& centre);
     void scoreBlastedCell(const Bubble& cell, float wait);
 
+    /// Seconds from one score label of a blast to the next.
+    static constexpr float m_label_step = 0.08f;
+
     // features/Bosses.cpp
 
     void init_Boss();
+    /// Groups the boss cells. A group of another size than seven is no boss.
+    void check_roundBoss();
     void add_boss();
     void Boss_fly();
     void colourBoss(std::size_t boss, BallType colour);
@@ -591,6 +647,7 @@ private:
     void dropboss(const Bubble* cell);
     /// Returns the cells that it had.
     Bubbles defeatBoss(std::size_t boss);
+    void BossanimationEvent(Armature& struck);
     void drop_round(const Bubble& bossCell);
     void taunt();
 
@@ -604,9 +661,11 @@ private:
     // features/Animals.cpp
 
     void init_animal();
+    void check_roundAnimal();
     void Animal_move(const Bubble* cell);
     void check_animal_drop();
     void openCage(Sprite* cage, const std::string& freedPicture);
+    void Deley_animal_light(Vec2 place);
 
     /// The cells of each caged animal, and index for index its cage.
     std::vector<Bubbles> m_animal_group_vt;
@@ -617,7 +676,8 @@ private:
     // features/Wheel.cpp
 
     void init_ghost();
-    void ghost_rotary(float pushAngle, Vec2 hitPosition);
+    void ghost_rotary(float pushAngle, Vec2 hitPos);
+    void start_check_blowwall() { m_wall_check_on = true; }
     void end_check_blowwall();
     void Check_blowtWall();
     void Check_blowWalls();
@@ -645,17 +705,20 @@ private:
     bool m_check_besideTag(Vec2 place) const;
     /// Whether a bat may settle, or a bubble grow, in a free place.
     bool isOpenToNewcomers(Vec2 place) const;
-    /// The places of the cells in view, shuffled. Newcomers go beside them.
-    std::vector<Vec2> edgeSeeds() const;
+    /// Whether a place lies outside a wheel's room.
+    bool Check_bat_fly_out(Vec2 place) const;
+    void findEdgeSeeds();
     void resettleBats();
     void FlyingBatBall(const std::vector<Vec2>& targets);
     void Bat_fly_sound();
-    void BatBall_Fly(Bubble* cell, Vec2 destination);
+    void BatBall_Fly(Bubble* cell, Vec2 dest);
     void FlyingBatBall_EndEffect(Bubble* cell);
     /// The cell's bat, if it has one, lets go of it and flies off.
     void BatBall_FlyAway(Bubble* cell);
     void Check_Flying_bianfu();
 
+    /// The places of the cells in view, shuffled. Newcomers go beside them.
+    std::vector<Vec2> m_edge_seed_vt;
     Bubbles m_dropped_bat_vt;
     /// By destination.
     std::map<GridKey, RefPtr<Bubble>> m_bat_flight_map;
@@ -665,9 +728,11 @@ private:
     void updateMonstersInView();
     bool isInView(const Bubble& monster) const;
     void Check_ThreeEye();
-    void Add_Game_ball(int count);
+    void Add_Game_ball(const std::vector<Vec2>& seeds);
 
     Bubbles m_three_eye_vt;
+    /// The bubbles that this shot makes the monsters grow.
+    int m_grow_count = 0;
 
     // features/BlackHole.cpp
 

@@ -59,6 +59,14 @@ TEST_F(BossTest, ARainbowDefeatsTheBossButLeavesItsRing) {
     EXPECT_NE(driver.cell(8, 3), nullptr);
 }
 
+TEST_F(BossTest, ARowClearDefeatsTheActiveBossWhateverItsColour) {
+    tapItem(ItemTag::Magic);
+    driver.shoot(driver.angleAt(8, 6));
+    EXPECT_EQ(cellsOf(Boss), 7);
+    EXPECT_EQ(layer().goalProgress(), 1);
+    EXPECT_NE(driver.cell(8, 3), nullptr) << "its ring stays";
+}
+
 using SaveTest = PlayTest;
 
 TEST_F(SaveTest, ACageThatHungFromAFreedCageIsFreedByTheSameShot) {

@@ -61,6 +61,7 @@ TEST_F(GearTest, ACellPushedIntoTheCeilingFallsAndTheCeilingStays) {
     EXPECT_EQ(cellsOf(Blue), 0);
     EXPECT_EQ(cellsOf(CeilingAnchor), 13);
     EXPECT_GT(layer().score(), 0);
+    EXPECT_EQ(layer().combo(), 1);
 }
 
 TEST_F(GearTest, ALostGearBreaksThoseItMeshedWith) {
@@ -116,6 +117,16 @@ TEST_F(MonsterTest, ItGrowsThreeBubblesAtEveryThirdShot) {
     EXPECT_EQ(cellCount(), before + 2);
     driver.shootInto(Blue, 8, 1);
     EXPECT_EQ(cellCount(), before + 3 + 3);
+}
+
+TEST_F(MonsterTest, OneThatComesIntoViewSitsOutTheNextShot) {
+    play("X X X X X X X X X X G\n M X X X X X X X X X\n" + rowsOf('R', 8));
+    const Bubble* monster = driver.cell(0, 1);
+    driver.shootInto(Red, 5, 10);
+    driver.shootInto(Violet, 4, 2);
+    EXPECT_EQ(monster->m_hit_stage, 0);
+    driver.shootInto(Blue, 7, 2);
+    EXPECT_EQ(monster->m_hit_stage, 1);
 }
 
 TEST_F(MonsterTest, OneThatTheElfHasChangedGrowsNothing) {

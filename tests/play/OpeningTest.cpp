@@ -6,18 +6,6 @@ namespace {
 
 using OpeningTest = PlayTest;
 
-std::string rowsOf(char cell, int rows) {
-    std::string board;
-    for (int row = 0; row < rows; ++row) {
-        board += std::string(row % 2, ' ');
-        for (int column = row % 2; column < 11; ++column) {
-            board += {cell, ' '};
-        }
-        board += '\n';
-    }
-    return board;
-}
-
 TEST_F(OpeningTest, AnUnplayableLevelIsRefusedAndTheScreenStays) {
     const Scene* before = driver.scene();
     playerData().Readm_propslist(driver.writeLevel("level 20: shots 2\nR G B"));
@@ -43,6 +31,19 @@ TEST_F(OpeningTest, TheBoostersAddFiveBallsMakeEveryTenthLavaAndEnchantOneCell) 
     ASSERT_EQ(gifts.size(), 1U);
     EXPECT_GE(rowOf(*gifts.front()), 3);
     EXPECT_THAT(gifts.front()->m_type, testing::AnyOf(AddThree, Bomb, Lightning));
+}
+
+TEST_F(OpeningTest, TheElfComesBackOnceTheBoardHasRisenBy16Rows) {
+    for (const auto& [redRows, visits] : {std::pair{15, 0}, {16, 1}}) {
+        SCOPED_TRACE(redRows);
+        play(rowsOf('G', 4) + rowsOf('R', redRows), "", {.sprite = true});
+        const auto isGift = [](const Bubble& cell) { return rowOf(cell) >= 0 && !isColour(cell.m_type); };
+        const bool giftOnLeft = layer().board().select(isGift).at(0)->m_point.x < 5;
+        driver.shootInto(Red, giftOnLeft ? 8 : 1, 4 + redRows);
+        driver.waitForPlay();
+        EXPECT_EQ(std::ssize(layer().board().select(isGift)), visits);
+        EXPECT_EQ(heard(SoundTag::FairyPotion), 0) << "only her first visit is announced";
+    }
 }
 
 TEST_F(OpeningTest, TheFireRainStrikesOnceForEvery21Rows) {

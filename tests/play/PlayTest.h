@@ -9,6 +9,19 @@
 
 namespace hexpot {
 
+/// The picture of so many full rows, of which the first is a long one.
+inline std::string rowsOf(char cell, int rows) {
+    std::string board;
+    for (int row = 0; row < rows; ++row) {
+        board += std::string(row % 2, ' ');
+        for (int column = row % 2; column < 11; ++column) {
+            board += {cell, ' '};
+        }
+        board += '\n';
+    }
+    return board;
+}
+
 /// Plays small boards as level 20, which has no tip and keeps its colours where the picture puts them.
 class PlayTest : public LevelTest {
 protected:

@@ -57,15 +57,26 @@ Sprite* addCage(Node* board, const Bubbles& group) {
     return cage;
 }
 
+/// The freed animal takes the place of its cage.
+void Deley_animal_fly(Sprite* animal, Sprite* cage) {
+    animal->setVisible(true);
+    cage->removeFromParent();
+}
+
 } // namespace
 
 void WyxGameScene::init_animal() {
-    if (isMode(LevelMode::Save)) {
-        m_animal_group_vt = groupsOfType(m_board, BallType::Animal);
+    if (!isMode(LevelMode::Save)) {
+        return;
     }
+    check_roundAnimal();
     for (const Bubbles& group : m_animal_group_vt) {
         m_cage_vt.push_back(addCage(m_bubble_parent, group));
     }
+}
+
+void WyxGameScene::check_roundAnimal() {
+    m_animal_group_vt = groupsOfType(m_board, BallType::Animal);
 }
 
 void WyxGameScene::Animal_move(const Bubble* cell) {
@@ -98,17 +109,18 @@ void WyxGameScene::openCage(Sprite* cage, const std::string& freedPicture) {
     playSound(SoundTag::Lightning);
     playSound(SoundTag::ItemCollected);
     const Vec2 place = cage->position();
-    run(sequence(delay(0.3f), call([this, place] {
-                     playEffect(m_bubble_parent, "TY_SJ_Effect", 0, place, kBurstZ)->setScale(1.5f);
-                 })));
+    run(sequence(delay(0.3f), call([this, place] { Deley_animal_light(place); })));
 
-    constexpr float kBreakOutTime = 0.1f;
-    cage->run(sequence(delay(kBreakOutTime), detach()));
     Sprite* animal = addSprite(this, freedPicture, fromBoard(place), PlayZ::kRoofStars);
     animal->setVisible(false);
-    animal->run(sequence(delay(kBreakOutTime), show(), delay(0.8f), invoke(&WyxGameScene::check_tag),
+    animal->run(sequence(delay(0.1f), call([animal, cage] { Deley_animal_fly(animal, cage); }), delay(0.8f),
+                         invoke(&WyxGameScene::check_tag),
                          together(moveTo(0.2f, m_top_panel->goalPoint()), scaleTo(0.2f, 0.5f)),
                          invoke(&WyxGameScene::collect_light), detach()));
+}
+
+void WyxGameScene::Deley_animal_light(Vec2 place) {
+    playEffect(m_bubble_parent, "TY_SJ_Effect", 0, place, kBurstZ)->setScale(1.5f);
 }
 
 } // namespace hexpot

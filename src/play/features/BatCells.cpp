@@ -31,25 +31,28 @@ bool WyxGameScene::m_check_besideTag(Vec2 place) const {
 }
 
 bool WyxGameScene::isOpenToNewcomers(Vec2 place) const {
-    const bool inWall = isMode(LevelMode::Wheel) && Check_hit_wall(AlgorithmFunc::Enter_pos_Back_pos(place));
-    return !inWall && !m_check_besideTag(place) && !m_bat_flight_map.contains(gridKey(place));
+    return !Check_bat_fly_out(place) && !m_check_besideTag(place) && !m_bat_flight_map.contains(gridKey(place));
 }
 
-std::vector<Vec2> WyxGameScene::edgeSeeds() const {
-    std::vector<Vec2> seeds;
+bool WyxGameScene::Check_bat_fly_out(Vec2 place) const {
+    return isMode(LevelMode::Wheel) && Check_hit_wall(AlgorithmFunc::Enter_pos_Back_pos(place));
+}
+
+void WyxGameScene::findEdgeSeeds() {
+    m_edge_seed_vt.clear();
     for (const Bubble* cell : m_board.cells()) {
         if (!isAnchor(cell->m_type) && AlgorithmFunc::Check_is_can_see_bubble(cell->m_point, m_lowest_row)) {
-            seeds.push_back(cell->m_point);
+            m_edge_seed_vt.push_back(cell->m_point);
         }
     }
-    shuffle(seeds);
-    return seeds;
+    shuffle(m_edge_seed_vt);
 }
 
 void WyxGameScene::resettleBats() {
     if (!m_goal_reached && !m_dropped_bat_vt.empty()) {
         findLowestRow();
-        FlyingBatBall(edgeSeeds());
+        findEdgeSeeds();
+        FlyingBatBall(m_edge_seed_vt);
     }
 }
 
@@ -70,10 +73,10 @@ void WyxGameScene::Bat_fly_sound() {
     }
 }
 
-void WyxGameScene::BatBall_Fly(Bubble* cell, Vec2 destination) {
+void WyxGameScene::BatBall_Fly(Bubble* cell, Vec2 dest) {
     playOnBat(*cell, "baoqiu_feizou");
-    m_bat_flight_map.emplace(gridKey(destination), cell);
-    const Vec2 to = cell->just_setPoint(destination, false);
+    m_bat_flight_map.emplace(gridKey(dest), cell);
+    const Vec2 to = cell->just_setPoint(dest, false);
     cell->setZ(kCarriedZ);
     cell->stopAllActions();
     cell->run(sequence(moveTo(cell->position().distance(to) / kCarryingSpeed, to),

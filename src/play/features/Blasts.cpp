@@ -12,9 +12,8 @@ namespace {
 
 constexpr int kAddThreeBalls = 3;
 constexpr int kPointsPerBlastedCell = 5;
-/// Seconds from one score label of a blast to the next, and before the first of a row clear.
-constexpr float kLabelStep = 0.08f;
-constexpr float kFirstRowLabel = 5.2f * kLabelStep;
+/// The first score label of a row clear waits this many label steps.
+constexpr float kStepsToFirstRowLabel = 5.2f;
 constexpr float kRowPopDelay = 1.4f;
 constexpr float kRowClearTime = 1.2f;
 constexpr int kLightningZ = 3;
@@ -42,17 +41,23 @@ bool WyxGameScene::triggerSpecialCell(Bubble* cell) {
 
 void WyxGameScene::Deley_Light_or_magic(int row, bool magic) {
     LightIngAll_black();
-    run(sequence(invoke(&WyxGameScene::LightIngAll_white), call([this, row, magic] { clearOneFloor(row, magic); }),
+    const auto strike = magic ? &WyxGameScene::Deley_play_MagicAction : &WyxGameScene::Deley_play_lightingAction;
+    run(sequence(invoke(&WyxGameScene::LightIngAll_white), call([this, strike, row] { (this->*strike)(row); }),
                  delay(kRowClearTime), invoke(&WyxGameScene::LightIngAll_black_off)));
 }
 
-void WyxGameScene::clearOneFloor(int row, bool magic) {
-    if (magic) {
-        Magic_action(row);
-    } else {
-        Lighting_action(row);
-    }
-    float labelWait = kFirstRowLabel;
+void WyxGameScene::Deley_play_lightingAction(int row) {
+    Lighting_action(row);
+    clearOneFloor(row);
+}
+
+void WyxGameScene::Deley_play_MagicAction(int row) {
+    Magic_action(row);
+    clearOneFloor(row);
+}
+
+void WyxGameScene::clearOneFloor(int row) {
+    float labelWait = kStepsToFirstRowLabel * m_label_step;
     for (Bubble* cell : m_board.row(row)) {
         if (isAnchor(cell->m_type)) {
             dropboss(cell);
@@ -63,7 +68,7 @@ void WyxGameScene::clearOneFloor(int row, bool magic) {
             cell->m_pop_delay = kRowPopDelay;
             scoreBlastedCell(*cell, labelWait);
             cell->Deley_death();
-            labelWait += kLabelStep;
+            labelWait += m_label_step;
         }
     }
     End_fireshoot_check();
@@ -116,7 +121,7 @@ void WyxGameScene::pop_round(const Bubble& centre) {
             releaseCell(cell);
         } else if (cell->m_type != BallType::Lava && !triggerSpecialCell(cell) && destroyCell(cell)) {
             scoreBlastedCell(*cell, labelWait);
-            labelWait += kLabelStep;
+            labelWait += m_label_step;
         }
     }
 }

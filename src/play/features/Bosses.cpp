@@ -47,14 +47,18 @@ void WyxGameScene::init_Boss() {
         return;
     }
     m_fairy = addArmature(m_bubble_parent, kFairy, "feixing", kFairyParking, kFairyZ);
-    m_boss_group_vt = groupsOfType(m_board, BallType::Boss);
-    std::erase_if(m_boss_group_vt, [](const Bubbles& boss) { return boss.size() != kBossCells; });
+    check_roundBoss();
     for (const Bubbles& boss : m_boss_group_vt) {
         const Vec2 centre = bottomRightCell(boss)->position() + Vec2{-ballRadius(), ballRadius() + 30};
         Sprite* shield = addSprite(m_bubble_parent, "hitModeShieldBack.png", centre, kShieldZ);
         addSprite(shield, "hitModeShieldHighlight.png", shield->contentSize().centre(), 2);
         m_shield_vt.push_back(shield);
     }
+}
+
+void WyxGameScene::check_roundBoss() {
+    m_boss_group_vt = groupsOfType(m_board, BallType::Boss);
+    std::erase_if(m_boss_group_vt, [](const Bubbles& boss) { return boss.size() != kBossCells; });
 }
 
 void WyxGameScene::add_boss() {
@@ -136,15 +140,18 @@ Bubbles WyxGameScene::defeatBoss(std::size_t boss) {
     Sprite* shield = takeAt(m_shield_vt, boss);
     playSound(SoundTag::ShieldBreaks);
     addArmature(m_bubble_parent, kFairy, "shouji", shield->position(), kFairyZ)
-        ->setMovementHandler([this](Armature& struck, MovementEvent, const std::string&) {
-            check_poplayer();
-            struck.removeFromParent();
-        });
+        ->setMovementHandler(
+            [this](Armature& struck, MovementEvent, const std::string&) { BossanimationEvent(struck); });
     MagicBomb_action(m_bubble_parent, 2, shield->position());
     show_topStarFly(fromBoard(shield->position()));
     shield->removeFromParent();
     add_boss();
     return cells;
+}
+
+void WyxGameScene::BossanimationEvent(Armature& struck) {
+    check_poplayer();
+    struck.removeFromParent();
 }
 
 void WyxGameScene::drop_round(const Bubble& bossCell) {

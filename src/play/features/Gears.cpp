@@ -62,7 +62,7 @@ void WyxGameScene::breakLooseGears() {
     for (Bubble* gear : m_gear_vt) {
         if (gear->m_rotated) {
             gear->die();
-            m_board.erase(gear);
+            m_board.EraseBubble(gear);
         }
     }
     std::erase_if(m_gear_vt, [](const Bubble* gear) { return gear->m_rotated; });
@@ -80,7 +80,7 @@ void WyxGameScene::turnGears() {
         showTurn(*gear);
         const std::vector<GearMove> moves = turnRing(m_board, gear->m_point, moved);
         for (const GearMove& move : moves) {
-            m_board.erase(move.cell);
+            m_board.EraseBubble(move.cell);
         }
         for (const auto& [cell, to] : moves) {
             if (AlgorithmFunc::Check_is_outWorld(to)) {

@@ -74,11 +74,16 @@ void WyxGameScene::shoot_all_balls() {
     if (m_shoot_vt.empty()) {
         return;
     }
+    shoot_allBall_light();
+    m_bonus_light->run(forever(sequence(delay(kBonusShotInterval), invoke(&WyxGameScene::shoot_allBall),
+                                        invoke(&WyxGameScene::has_shoot_all_balls))));
+}
+
+void WyxGameScene::shoot_allBall_light() {
     m_bonus_light =
         addArmature(this, "kuangbaomoshi_fasheqi_jieshu", 0, {m_width / 2, launcherHeight()}, PlayZ::kLauncherPanel);
     m_bonus_light->setName("shoot_light");
     m_bonus_light->setScale(1.5f);
-    m_bonus_light->run(forever(sequence(delay(kBonusShotInterval), invoke(&WyxGameScene::shoot_allBall))));
 }
 
 void WyxGameScene::shoot_allBall() {
@@ -86,6 +91,9 @@ void WyxGameScene::shoot_allBall() {
     gamelayer_fireshoot();
     endFlight();
     dropBall_last(ball);
+}
+
+void WyxGameScene::has_shoot_all_balls() {
     if (m_shoot_vt.empty()) {
         std::exchange(m_bonus_light, nullptr)->removeFromParent();
     }

@@ -25,7 +25,7 @@ bool WyxGameScene::isInView(const Bubble& monster) const {
 
 void WyxGameScene::Check_ThreeEye() {
     takeOutLost(m_three_eye_vt, m_board, BallType::ThreeEyes);
-    int growth = 0;
+    m_grow_count = 0;
     for (Bubble* monster : m_three_eye_vt) {
         // It must have been in view for the last shot as well as for this one.
         if (!monster->m_can_see || !isInView(*monster)) {
@@ -35,17 +35,18 @@ void WyxGameScene::Check_ThreeEye() {
         monster->Three_eye_action();
         if (monster->m_hit_stage == kShotsPerGrowth) {
             monster->m_hit_stage = 0;
-            growth += kBubblesPerGrowth;
+            m_grow_count += kBubblesPerGrowth;
         }
     }
-    if (growth > 0) {
-        Add_Game_ball(growth);
+    if (m_grow_count > 0) {
+        findEdgeSeeds();
+        Add_Game_ball(m_edge_seed_vt);
     }
 }
 
-void WyxGameScene::Add_Game_ball(int count) {
+void WyxGameScene::Add_Game_ball(const std::vector<Vec2>& seeds) {
     const auto isOpen = [this](Vec2 place) { return isOpenToNewcomers(place); };
-    for (const Vec2 place : freePlacesAround(m_board, edgeSeeds(), count, isOpen)) {
+    for (const Vec2 place : freePlacesAround(m_board, seeds, m_grow_count, isOpen)) {
         const BallType colour = m_board_colours_vt.empty() ? BallType::Blue : randomElement(m_board_colours_vt);
         Bubble* sprout = Bubble::create(BallProperty(colour));
         sprout->setpoint(place);

@@ -23,11 +23,12 @@ constexpr int kGoldenCombo = 4;
 /// Pixels per second, towards the score.
 constexpr float kLabelSpeed = 1000;
 
-// What the warm-up makes, one object a frame.
-constexpr int kPotLabels = 5;
-constexpr int kPopLabels = 50;
-constexpr int kPotLights = 5;
-constexpr int kBats = 6;
+// The warm-up makes one object a frame. These are the frames by which each pool is full.
+constexpr int kPotLabelsMade = 5;
+constexpr int kWhiteLabelsMade = kPotLabelsMade + 50;
+constexpr int kGoldenLabelsMade = kWhiteLabelsMade + 50;
+constexpr int kPotLightsMade = kGoldenLabelsMade + 5;
+constexpr int kBatsMade = kPotLightsMade + 6;
 
 Label* makeScoreLabel(const char* font) {
     Label* label = Label::create("", font);
@@ -157,18 +158,34 @@ Armature* WyxGameScene::makePotLight() {
 }
 
 void WyxGameScene::warmUpPools() {
-    if (std::ssize(m_dropScore_vt) < kPotLabels) {
-        m_dropScore_vt.emplace_back(makePotLabel());
-    } else if (std::ssize(m_ClearScore_vt) < kPopLabels) {
-        m_ClearScore_vt.emplace_back(makeScoreLabel(kWhiteDigits));
-    } else if (std::ssize(m_YellowClearScore_vt) < kPopLabels) {
-        m_YellowClearScore_vt.emplace_back(makeScoreLabel(kGoldenDigits));
-    } else if (std::ssize(m_water_bw_vt) < kPotLights) {
-        m_water_bw_vt.emplace_back(makePotLight());
-    } else if (m_bats_pooled < kBats) {
-        ++m_bats_pooled;
+    if (m_pool_frame < kPotLabelsMade) {
+        init_pool_0();
+    } else if (m_pool_frame < kWhiteLabelsMade) {
+        init_pool_1();
+    } else if (m_pool_frame < kGoldenLabelsMade) {
+        init_pool_2();
+    } else if (m_pool_frame < kPotLightsMade) {
+        init_pool_4();
+    } else {
         m_bat_control->init_bian_pool();
     }
+    m_pools_ready = ++m_pool_frame == kBatsMade;
+}
+
+void WyxGameScene::init_pool_0() {
+    m_dropScore_vt.emplace_back(makePotLabel());
+}
+
+void WyxGameScene::init_pool_1() {
+    m_ClearScore_vt.emplace_back(makeScoreLabel(kWhiteDigits));
+}
+
+void WyxGameScene::init_pool_2() {
+    m_YellowClearScore_vt.emplace_back(makeScoreLabel(kGoldenDigits));
+}
+
+void WyxGameScene::init_pool_4() {
+    m_water_bw_vt.emplace_back(makePotLight());
 }
 
 } // namespace hexpot

@@ -33,7 +33,7 @@ void WyxGameScene::addScore(int points) {
     if (!std::exchange(m_is_shake, true)) {
         const Vec2 rest{label->scaleX(), label->scaleY()};
         label->run(sequence(scaleTo(0.1f, 1.2f * rest.x, 1.2f * rest.y), scaleTo(0.1f, rest.x, rest.y),
-                            call([this] { m_is_shake = false; })));
+                            invoke(&WyxGameScene::change_m_is_shake)));
     }
     m_score_percent = m_top_panel->updataStarBar(this, m_score, m_stars);
 }
@@ -96,10 +96,12 @@ void WyxGameScene::show_comb_by_tag(int tag) {
         hint = addArmature(this, "tishiyu", 0, screenCentre(), kPraiseZ);
         hint->setBoneDisplay("Layer4", tag - 1);
     }
-    hint->setMovementHandler([this](Armature& self, MovementEvent, const std::string&) {
-        m_comb_hint_free = true;
-        self.removeFromParent();
-    });
+    hint->setMovementHandler([this](Armature& self, MovementEvent, const std::string&) { Hot_animationEvent(self); });
+}
+
+void WyxGameScene::Hot_animationEvent(Armature& hint) {
+    m_comb_hint_free = true;
+    hint.removeFromParent();
 }
 
 } // namespace hexpot

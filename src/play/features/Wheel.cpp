@@ -33,11 +33,11 @@ void WyxGameScene::init_ghost() {
     m_ghost->setScale(1.1f);
 }
 
-void WyxGameScene::ghost_rotary(float pushAngle, Vec2 hitPosition) {
+void WyxGameScene::ghost_rotary(float pushAngle, Vec2 hitPos) {
     playSound(SoundTag::WheelCreak1);
-    const float lever = hitPosition.length();
+    const float lever = hitPos.length();
     const float degrees = lever > cellSize() ? kLeverage * lever : 0;
-    m_wall_check_on = true;
+    start_check_blowwall();
     m_bubble_parent->stopAllActions();
     m_bubble_parent->run(sequence(
         eased(Easing::ExponentialOut, rotateBy(degrees / kDegreesPerSecond, pushAngle > 0 ? -degrees : degrees)),
