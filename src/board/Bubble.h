@@ -110,6 +110,8 @@ public:
 
     // Death
 
+    /// Seconds for each unit of `m_pop_delay`.
+    static constexpr float kPopInterval = 0.08f;
     /// Its place in the order in which a match pops.
     float m_pop_delay = 1;
     /// The size of the match that popped it.
@@ -128,15 +130,13 @@ public:
     bool m_magic_lit = false;
     /// Landed next to a zombie.
     bool m_infected = false;
-    /// A three-eyed monster or a gear that is in view and active.
+    /// A three-eyed monster that is in view and active.
     bool m_can_see = false;
     /// Of a three-eyed monster, 1 to 3.
     int m_hit_stage = 0;
     float m_gear_angle = 0;
     /// A gear that breaks because a neighbouring gear was lost.
     bool m_rotated = false;
-    /// Its bat is flying it to a new place.
-    bool m_bat_gone = false;
     /// An animal cell whose cage was opened.
     bool m_freed = false;
     std::optional<BallType> m_boss_colour;

@@ -15,8 +15,6 @@ constexpr int kEffectZ = 3;
 constexpr int kShockwaveZ = 5;
 constexpr int kGlowZ = 11;
 
-/// Seconds from one place in a match's popping order to the next.
-constexpr float kPopInterval = 0.08f;
 /// The smallest match whose cells burst instead of flashing. The two sizes above it have bigger bursts.
 constexpr int kComboSize = 4;
 constexpr int kBiggestBurst = 2;

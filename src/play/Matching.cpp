@@ -28,7 +28,7 @@ SoundTag matchSound(int cells) {
     return cells < 8 ? SoundTag::PopFive : SoundTag::PopEight;
 }
 
-/// A cell's place in the wave of pops that spreads from the landing; one unit lasts 0.08 seconds.
+/// A cell's place in the wave of pops that spreads from the landing.
 float popDelay(float pixelsAway) {
     const float reach = std::min(pixelsAway / cellSize(), 80.0f) * 0.8f;
     return (reach + (100 - reach) * 0.0008f) * 1.5f;
@@ -77,7 +77,7 @@ int WyxGameScene::popGroup(const Bubbles& group) {
         }
         cell->m_pop_delay = popDelay(m_snap_pos.distance(cell->position()));
         cell->m_combo_count = static_cast<int>(group.size());
-        const float labelWait = cell->m_pop_delay * 0.08f + 0.1f;
+        const float labelWait = cell->m_pop_delay * Bubble::kPopInterval + 0.1f;
         m_scroll_wait = std::max(m_scroll_wait, labelWait + 0.7f);
         show_add_score(fromBoard(cell->position()), points, labelWait);
         cell->Deley_death();

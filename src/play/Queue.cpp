@@ -133,12 +133,12 @@ void WyxGameScene::ball_change(TouchEventType event) {
 }
 
 void WyxGameScene::ball_change() {
-    m_swap_hint_time = 0;
     const auto shown = static_cast<std::ptrdiff_t>(std::min(shownPlaces(), m_shoot_vt.size()));
     if (!m_swap_allowed || shown < 2) {
         return;
     }
     m_swap_allowed = false;
+    m_swap_hint_time = 0;
     removeHalo();
     std::rotate(m_shoot_vt.begin(), m_shoot_vt.begin() + 1, m_shoot_vt.begin() + shown);
     moveQueueToSlots();

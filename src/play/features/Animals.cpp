@@ -23,7 +23,9 @@ struct CageKind {
     std::size_t cells;
     /// The cage is "<shape>.png" and its gleam "<shape>Light.png".
     const char* shape;
+    /// The armature of the caged animal, and the name of its node.
     const char* animal;
+    const char* nodeName;
     const char* freedPicture;
     float scale;
     /// From the group's bottom right cell to the cage: this many radii up and to the left, then so many pixels up.
@@ -33,9 +35,9 @@ struct CageKind {
 
 /// Largest first.
 constexpr std::array<CageKind, 3> kCages{{
-    {7, "bubbleSaveGroupPentagon", "shongshu_kun", "owlFree.png", 1.2f, 1, 30},
-    {3, "bubbleSaveGroupTriangle", "bianse_long_kun", "frogFree.png", 1.2f, 1, 0},
-    {1, "bubbleSaveGroupCircle", "qingwa", "mouseFree.png", 1, 0, 0},
+    {7, "bubbleSaveGroupPentagon", "shongshu_kun", "shongshu_kun", "owlFree.png", 1.2f, 1, 30},
+    {3, "bubbleSaveGroupTriangle", "bianse_long_kun", "bianse_long_kun", "frogFree.png", 1.2f, 1, 0},
+    {1, "bubbleSaveGroupCircle", "qingwa", "qingwa_kun", "mouseFree.png", 1, 0, 0},
 }};
 
 /// A group of an odd size gets the largest cage that it can fill.
@@ -52,7 +54,7 @@ Sprite* addCage(Node* board, const Bubbles& group) {
 
     const std::string name = kind.animal;
     const ArmatureFile animal{name, "Animal_effect/" + name + "/" + name + ".ExportJson"};
-    addArmature(cage, animal, 0, cage->contentSize().centre(), 1);
+    addArmature(cage, animal, 0, cage->contentSize().centre(), 1)->setName(kind.nodeName);
     addSprite(cage, shape + "Light.png", cage->contentSize().centre(), 2);
     return cage;
 }

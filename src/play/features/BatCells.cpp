@@ -59,8 +59,10 @@ void WyxGameScene::resettleBats() {
 void WyxGameScene::FlyingBatBall(const std::vector<Vec2>& targets) {
     const std::vector<Vec2> places = freePlacesAround(m_board, targets, static_cast<int>(m_dropped_bat_vt.size()),
                                                       [this](Vec2 place) { return isOpenToNewcomers(place); });
-    for (const Vec2 place : places) {
+    if (!targets.empty()) {
         Bat_fly_sound();
+    }
+    for (const Vec2 place : places) {
         BatBall_Fly(m_dropped_bat_vt.back(), place);
         m_dropped_bat_vt.pop_back();
     }
