@@ -124,11 +124,11 @@ public:
     int getMagic3() const { return readInt(Slot::BluePotions); }
     void setMagic3(int count) { writeInt(Slot::BluePotions, count); }
     /// The potion being brewed: -1 none, 0 red, 1 yellow, 2 blue.
-    int getItemMagic() const { return readInt(Slot::BrewingPotion, -1, -1, 2); }
-    void setItemMagic(int potion) { writeInt(Slot::BrewingPotion, potion); }
+    int getItemMagic() const { return readInt(Slot::ItemMagic, -1, -1, 2); }
+    void setItemMagic(int potion) { writeInt(Slot::ItemMagic, potion); }
     /// 0 idle, 1 brewing, 2 finished.
-    int getMagicState() const { return readInt(Slot::BrewState, 0, 0, 2); }
-    void setMagicState(int state) { writeInt(Slot::BrewState, state); }
+    int getMagicState() const { return readInt(Slot::MagicState, 0, 0, 2); }
+    void setMagicState(int state) { writeInt(Slot::MagicState, state); }
     TimeStamp getStartMagic() const { return readTime(Slot::BrewStartTime); }
     void setStartMagic(TimeStamp time) { writeTime(Slot::BrewStartTime, time); }
     /// Whether the workshop has been introduced.

@@ -195,6 +195,15 @@ TEST_F(WorkshopTest, WhileOnePotionBrewsTheOthersLeadToItsRecipe) {
     EXPECT_EQ(bubblesFor(Potion::Red) + bubblesFor(Potion::Blue), 800);
 }
 
+TEST_F(WorkshopTest, YellowWithTooFewBubblesLeavesOnlyTheRecipeOfTheRunningBrew) {
+    brew(Potion::Red);
+    openWorkshop();
+    tap("yellow_button");
+    EXPECT_EQ(count<MagicSchool>(), 0U);
+    ASSERT_EQ(count<MagicExplain>(), 1U);
+    EXPECT_EQ(driver.find<MagicExplain>()->potion(), Potion::Red);
+}
+
 TEST_F(WorkshopTest, ASaveWithNoStartTimeHasNoBrew) {
     playerData().setMagicState(1);
     playerData().setItemMagic(0);
