@@ -32,8 +32,12 @@ constexpr double kFirstStarShare = 0.6;
 /// Of the skilled player's wins.
 constexpr double kThreeStarRate = 0.35;
 
+/// The levels after the first gate that bring in a mode or a special cell.
+constexpr std::array kLessons{17, 19, 21, 23, 26, 28, 30, 32, 34};
+
 bool isEasy(int level) {
-    return level < kGateLevels.front() || std::ranges::count(kGateLevels, level) > 0;
+    return level < kGateLevels.front() || std::ranges::count(kGateLevels, level) > 0 ||
+           std::ranges::count(kLessons, level) > 0;
 }
 
 /// The value that this share of a list, which must not be empty, does not exceed.
@@ -77,14 +81,14 @@ int roundScore(double score) {
     return std::max(1, static_cast<int>(std::lround(score / step))) * step;
 }
 
-const char* remarkOn(int shots, double typicalGame) {
+const char* remarkOn(int level, int shots, double typicalGame) {
     if (shots > kMostShots) {
         return ": a slog";
     }
     if (typicalGame < kShortestGame) {
         return ": too short";
     }
-    return shots < kFewestShots ? ": too easy" : "";
+    return shots < kFewestShots && !isEasy(level) ? ": too easy" : "";
 }
 
 } // namespace
@@ -112,7 +116,7 @@ void tuneShots(Levels& levels, const std::vector<Record>& records) {
         const int shots = static_cast<int>(std::lround(std::max(casual, skilled))) + (isEasy(number) ? kEasyMargin : 0);
         level.shots = std::clamp(shots, kFewestShots, kMostShots);
         std::cerr << formatted("level %3d: casual needs %4.1f, skilled %4.1f and typically fires %4.1f; shots %d%s\n",
-                               number, casual, skilled, typicalGame, level.shots, remarkOn(shots, typicalGame));
+                               number, casual, skilled, typicalGame, level.shots, remarkOn(number, shots, typicalGame));
     }
 }
 

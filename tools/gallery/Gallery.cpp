@@ -1,4 +1,4 @@
-// hexpot-gallery: a picture of every screen and dialog, reached through the real game, and of every armature.
+// hexpot-gallery: a picture of every screen and dialog, reached through the real game, and of every board and armature.
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -6,6 +6,8 @@
 #include <iostream>
 #include <set>
 
+#include "board/Grid.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Json.h"
 #include "gallery/sheet/ContactSheet.h"
 #include "shots/Shot.h"
@@ -64,6 +66,45 @@ void addArmatures(std::vector<Page>& pages) {
     }
 }
 
+/// The level's board as it is first dealt, taken out of the game.
+ContactSheet::Moment boardOf(LevelDriver& game, int level) {
+    constexpr float kUntilSeaHorsesShow = 1;
+    game.enterLevel({level});
+    game.wait(kUntilSeaHorsesShow);
+    const NormalDATA& rules = game.layer().levelData();
+    const RefPtr<Node> board = game.layer().boardNode();
+    board->removeFromParent();
+    constexpr Vec2 kHubInCells{5, -4};
+    board->setPosition(rules.m_mode == LevelMode::Wheel ? kHubInCells * cellSize() : Vec2{});
+    for (Node* child : board->children()) {
+        // The roof, and the fairy who waits in the wings.
+        if (dynamic_cast<Widget*>(child) || child->position().x < -visibleSize().width) {
+            child->setVisible(false);
+        }
+    }
+    return {formatted("%d: %d shots", level, rules.m_shots), board};
+}
+
+void addBoards(std::vector<Page>& pages) {
+    constexpr int kLevelsPerRow = 10;
+    constexpr int kLevelsPerPage = 50;
+    static constexpr float kZoom = 0.22f;
+    for (int first = kFirstLevel; first <= kLastLevel; first += kLevelsPerPage) {
+        const auto draw = [first](LevelDriver& game, const std::string& path) {
+            ContactSheet sheet(kZoom);
+            for (int rowStart = first; rowStart < first + kLevelsPerPage; rowStart += kLevelsPerRow) {
+                std::vector<ContactSheet::Moment> boards;
+                for (int level = rowStart; level < rowStart + kLevelsPerRow; ++level) {
+                    boards.push_back(boardOf(game, level));
+                }
+                sheet.addRow(formatted("Levels %d to %d", rowStart, rowStart + kLevelsPerRow - 1), std::move(boards));
+            }
+            sheet.save(game, path);
+        };
+        pages.push_back({formatted("boards-%03d-%03d", first, first + kLevelsPerPage - 1), StartAt::EmptyScene, draw});
+    }
+}
+
 /// Reports what went wrong, so that one bad page does not keep the others from being made.
 bool makePage(const Page& page, const fs::path& folder) {
     const fs::path path = folder / (page.name + ".png");
@@ -88,6 +129,7 @@ bool makeGallery(const fs::path& folder, const std::string& prefix) {
     std::vector<Page> pages;
     addShots(pages);
     addArmatures(pages);
+    addBoards(pages);
     std::erase_if(pages, [&](const Page& page) { return !page.name.starts_with(prefix); });
     if (pages.empty()) {
         throw std::invalid_argument("no picture's name begins with \"" + prefix + "\"");
@@ -102,7 +144,7 @@ bool makeGallery(const fs::path& folder, const std::string& prefix) {
 int main(int argc, char** argv) try {
     std::string folder;
     std::string prefix;
-    CLI::App app("Writes a PNG file of every screen, dialog and armature. Bad content fails the run.");
+    CLI::App app("Writes a PNG file of every screen, dialog, board and armature. Bad content fails the run.");
     app.add_option("DIR", folder, "Where to write them")->required();
     app.add_option("--only", prefix, "Only the pictures whose names begin so, such as title or armatures/Cat")
         ->type_name("NAME");

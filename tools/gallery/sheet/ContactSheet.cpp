@@ -107,7 +107,7 @@ void ContactSheet::addArmature(const std::string& file, const std::string& onlyM
             auto* armature = make<Armature>(data);
             armature->play(index);
             armature->update(seconds);
-            row.moments.push_back({seconds, armature});
+            row.moments.push_back({formatted("%.2f", seconds), armature});
         }
     }
 }
@@ -121,7 +121,7 @@ void ContactSheet::addParticles(const std::string& file) {
         for (int i = 0; i < steps; ++i) {
             particles->update(interval);
         }
-        row.moments.push_back({interval * static_cast<float>(steps), particles});
+        row.moments.push_back({formatted("%.2f", interval * static_cast<float>(steps)), particles});
     }
 }
 
@@ -144,7 +144,7 @@ Size ContactSheet::layOut(const Row& row, Node& page, float top) const {
             corner = {kGap, corner.y - kTextHeight - cell.height};
         }
         addCell(page, {corner, cell}, moment.node, bounds, scale);
-        addText(page, formatted("%.2f", moment.seconds), corner);
+        addText(page, moment.caption, corner);
         corner.x += cell.width + kGap;
         right = std::max(right, corner.x);
     }

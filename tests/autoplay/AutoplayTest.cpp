@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "autoplay/Glance.h"
+#include "autoplay/Report.h"
+#include "autoplay/Tuning.h"
+#include "autoplay/Workers.h"
+#include "notation/Parse.h"
+#include "support/LevelTest.h"
+
+namespace hexpot::autoplay {
+namespace {
+
+using GlanceTest = LevelTest;
+
+TEST_F(GlanceTest, SeesNeitherUnderCloudsNorAboveTheScreen) {
+    std::string picture = "level 1: colours 3\nB B B B B B B B B B B\n";
+    for (int pair = 0; pair < 7; ++pair) {
+        picture += " . . . . G\n. . . . . G\n";
+    }
+    driver.startLevel(picture + " . . . . ~ ~");
+    driver.settle();
+    const Landing belowClouds{driver.cell(4, 15), {5, 16}};
+    for (const int column : {4, 5}) {
+        driver.cell(column, 15)->m_type = BallType::Red;
+    }
+
+    const Glance clouded(driver.layer());
+    EXPECT_FALSE(clouded.shows({driver.cell(0, 0), {0, 1}}));
+    EXPECT_FALSE(clouded.judge(BallType::Red, belowClouds).clears);
+
+    for (const int column : {4, 5}) {
+        driver.cell(column, 15)->remove_cloud();
+    }
+    EXPECT_TRUE(Glance(driver.layer()).judge(BallType::Red, belowClouds).clears);
+}
+
+std::vector<Record> playQuietly(const std::vector<Game>& games, int jobs) {
+    return playAll(games, jobs, [](const Record&) {});
+}
+
+TEST(WorkersTest, TheRowsDoNotDependOnTheJobsButOnTheSeed) {
+    const std::vector<Game> games{{30, 1, PlayerKind::Random}, {3, 1, PlayerKind::Casual}, {3, 2, PlayerKind::Casual}};
+    const std::vector<Record> alone = playQuietly(games, 1);
+    const std::vector<Record> together = playQuietly(games, 3);
+    for (std::size_t index = 0; index < games.size(); ++index) {
+        EXPECT_TRUE(alone[index].outcome.isSound);
+        EXPECT_EQ(csvRow(alone[index]), csvRow(together[index]));
+    }
+    EXPECT_NE(alone[1].outcome.score, alone[2].outcome.score);
+}
+
+TEST(WorkersTest, ALevelThatCannotBePlayedIsStuckAndOneWithTooFewShotsIsLost) {
+    const notation::Level unplayable = notation::parseLevel("level 3: shots 1\nR G B");
+    const notation::Level hopeless = notation::parseLevel("level 3: shots 3, goal 11\nR X X X X X X X X X X");
+    const std::vector<Record> records =
+        playQuietly({{.level = 3, .source = &unplayable}, {.level = 3, .source = &hopeless}}, 1);
+
+    EXPECT_EQ(records[0].outcome.result, Result::Stuck);
+    EXPECT_FALSE(records[0].outcome.isSound);
+    EXPECT_EQ(records[1].outcome.result, Result::Lost);
+    EXPECT_TRUE(records[1].outcome.isSound);
+}
+
+TEST(TuningTest, RewritesOnlyTheHeadersOfTheLevelsMeasured) {
+    constexpr int kLevel = 160;
+    const std::string other = "level 161: shots 9\nR G B R G B R G B R G\n";
+    const TempFolder folder;
+    folder.write("levels.txt", "# Its name.\nlevel 160: goal 7\nR G B R G B R G B R G\n\n" + other);
+    Levels levels = readLevels(folder.path());
+    levels.erase(161);
+
+    // Game n of 99 takes the casual player 20 + n / 2 shots, and the skilled one wins it at once for 1000 n points.
+    std::vector<Record> records;
+    for (int n = 1; n < 100; ++n) {
+        records.push_back({{kLevel, n, PlayerKind::Casual},
+                           {.result = Result::Won, .shotsSpare = kPlentyOfShots - 20 - n / 2, .score = 5000}});
+        records.push_back({{kLevel, n, PlayerKind::Skilled},
+                           {.result = Result::Won, .shotsSpare = kPlentyOfShots - 1, .score = 1000 * n}});
+    }
+    tuneShots(levels, records);
+    tuneStars(levels, records);
+    writeHeaders(folder.path(), levels);
+
+    const notation::Level tuned = readLevels(folder.path()).at(kLevel);
+    EXPECT_NEAR(tuned.shots, 20 + 50 * intendedWinRate(kLevel), 1);
+    EXPECT_THAT(tuned.stars, testing::ElementsAre(500, 33000, 65000));
+    EXPECT_EQ(tuned.goal, 7);
+    const std::string text(std::istreambuf_iterator<char>(std::ifstream(folder / "levels.txt").rdbuf()), {});
+    EXPECT_THAT(text, testing::AllOf(testing::StartsWith("# Its name.\n"), testing::EndsWith("G\n\n" + other)));
+}
+
+} // namespace
+} // namespace hexpot::autoplay
