@@ -40,7 +40,7 @@ struct Typeface::Layout {
 };
 
 Typeface::Typeface(const std::string& family, double size, const Place& place)
-    : m_layout(std::make_unique<Layout>()), m_size(size), m_place(place) {
+    : m_layout(std::make_unique<Layout>()), m_size(size), m_place(place), m_hasDottedZero(family.starts_with("Dosis")) {
     const auto font = owned(pango_font_description_from_string(family.c_str()), pango_font_description_free);
     const char* familyAlone = pango_font_description_get_family(font.get());
     requireFontFamily(familyAlone ? familyAlone : family, place);
@@ -56,7 +56,7 @@ Typeface::~Typeface() = default;
 
 Outline Typeface::outline(const std::string& character) const {
     PangoLayout* text = m_layout->text.get();
-    pango_layout_set_text(text, withPlainZeros(character).c_str(), -1);
+    pango_layout_set_text(text, (m_hasDottedZero ? withPlainZeros(character) : character).c_str(), -1);
     if (pango_layout_get_unknown_glyphs_count(text) > 0) {
         throw SourceError(m_place, "the font family has no " + inQuotes(character));
     }

@@ -30,6 +30,7 @@ private:
     std::unique_ptr<Layout> m_layout;
     double m_size;
     Place m_place;
+    bool m_hasDottedZero;
 };
 
 } // namespace bake

@@ -109,8 +109,9 @@ std::string Element::markup() const {
         result += ' ' + name + '=' + inQuotes(escapeXml(value));
     }
     result += '>';
+    const bool holdsDosis = tag != "style" && attributeOr("class").find("heading") == std::string::npos;
     for (const Element& child : children) {
-        result += child.tag.empty() && tag != "style" ? withPlainZeros(child.markup()) : child.markup();
+        result += child.tag.empty() && holdsDosis ? withPlainZeros(child.markup()) : child.markup();
     }
     return result + "</" + tag + '>';
 }
