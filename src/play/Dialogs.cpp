@@ -2,6 +2,7 @@
 
 #include "app/host/AdAdapter.h"
 #include "board/AlgorithmFunc.h"
+#include "engine/input/Input.h"
 #include "play/WyxGameScene.h"
 #include "screens/play_ui/BuyPropItem.h"
 #include "screens/play_ui/GameRebirth.h"
@@ -29,6 +30,8 @@ void WyxGameScene::enableSettingsPanel() {
 }
 
 void WyxGameScene::openDialog(Node* dialog, int z) {
+    // A finger that is holding the pause button would otherwise pause the level under the dialog.
+    Input::get().cancelTouches();
     abandonAim();
     addChild(dialog, z);
 }

@@ -2,6 +2,7 @@
 #include "screens/play_ui/GameRebirth.h"
 #include "screens/play_ui/WyxGameOver.h"
 #include "screens/play_ui/WyxGameWin.h"
+#include "screens/play_ui/WyxPauseLayer.h"
 #include "screens/shop/onlineLayer.h"
 
 namespace hexpot {
@@ -47,6 +48,28 @@ TEST_F(LevelEndTest, AWinFiresTheBallsLeftAndSavesTheResult) {
     driver.wait(5);
     EXPECT_EQ(playerData().getLvScore(20), score);
     EXPECT_EQ(playerData().getLvStar(20), 3);
+}
+
+TEST_F(LevelEndTest, AFingerOnThePauseButtonDoesNothingOnceTheLevelHasEnded) {
+    play(kClassic, "shots 3");
+    driver.shoot(0);
+    driver.shoot(0);
+    driver.fire(0);
+    driver.tap("Image_set_button");
+    driver.wait(0.4f);
+    const Widget* pause = driver.widget("Button_exit");
+    const Vec2 finger = pause->toScreen().apply(pause->contentSize().centre());
+    ASSERT_EQ(driver.find<GameRebirth>(), nullptr);
+
+    driver.press(finger);
+    waitForDialog<GameRebirth>();
+    driver.release(finger);
+    EXPECT_EQ(driver.find<WyxPauseLayer>(), nullptr);
+}
+
+TEST_F(LevelEndTest, TheFireRainCanWinALevelBeforeTheFirstShot) {
+    play("X X X X X X X X X X X\n . . . . R A", "save", {.potion = PotionNumber::Yellow});
+    waitForDialog<WyxGameWin>();
 }
 
 TEST_F(LevelEndTest, EveryModeCanBeWonWithTheLastShot) {

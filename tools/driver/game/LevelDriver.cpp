@@ -48,7 +48,7 @@ void LevelDriver::waitForPlay() {
         if (tip && tapAway(*tip)) {
             settle();
         }
-        return !tip && !find<GetPropItem>() && layer().canAim();
+        return !tip && !find<GetPropItem>() && (layer().canAim() || layer().isGoalReached());
     };
     waitFor("play to start", isReady, kPatienceSeconds);
 }

@@ -25,7 +25,8 @@ public:
     int writeLevel(const notation::Level& level);
     /// Goes to the level's first frame. Throws when the game refuses it.
     void enterLevel(const LevelStart& start);
-    /// Sits through the opening, and taps away tips, until a touch would aim. A tip with a spotlight costs a shot.
+    /// Sits through the opening, and taps away tips, until a touch would aim or the fire rain has won the level.
+    /// A tip with a spotlight costs a shot.
     void waitForPlay();
     /// All three, for a player who is past the first tutorial. The picture's header gives the level's number.
     void startLevel(std::string_view picture, LevelStart choices = {});
