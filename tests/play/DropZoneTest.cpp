@@ -1,3 +1,4 @@
+#include "board/Grid.h"
 #include "play/dropzone/PotLayers.h"
 #include "play/dropzone/TheBianfuControl.h"
 #include "play/dropzone/gamePhysicalNode.h"
@@ -124,6 +125,17 @@ TEST_F(DropZoneTest, ARestlessBallIsPaidWhereItIsWithoutASplash) {
     drop({224, 600})->m_bounce_count = 5;
     EXPECT_EQ(waitUntilEmpty(), 500);
     EXPECT_THAT(driver.sounds(), testing::IsEmpty());
+}
+
+TEST_F(DropZoneTest, AWedgedBallIsPaidWhereItIs) {
+    dismissBats();
+    for (const float x : {184.0f, 264.0f}) {
+        Node* bumper = driver.show(Node::create());
+        bumper->setPosition({x, 500 - ballRadius()});
+        zone().add_box(bumper);
+    }
+    drop({224, 522});
+    EXPECT_EQ(waitUntilEmpty(), 500);
 }
 
 TEST_F(DropZoneTest, ABallBouncesOffABatAndScores) {

@@ -19,6 +19,8 @@ constexpr float kBallMass = 1;
 constexpr float kBallRestitution = 0.5f;
 /// Radians per second. Through friction it drives the ball along whatever it touches.
 constexpr float kBallSpin = 6;
+/// No ball that is free stays this long within its own radius of a place.
+constexpr float kStuckSeconds = 1.5f;
 /// As a share of the screen's width.
 constexpr float kBatRadius = 0.035555556f / 2;
 
@@ -180,23 +182,32 @@ b2Body* gamePhysicalNode::addBall(Bubble* ball, float radius) {
 
     m_balls.emplace_back(ball);
     m_ball_bodies.push_back(body);
+    m_stays.push_back({ball->position()});
     return body;
 }
 
 void gamePhysicalNode::removeBall(std::size_t index) {
     m_world->DestroyBody(m_ball_bodies.at(index));
     m_ball_bodies.erase(m_ball_bodies.begin() + static_cast<std::ptrdiff_t>(index));
+    m_stays.erase(m_stays.begin() + static_cast<std::ptrdiff_t>(index));
     m_balls.erase(m_balls.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 bool gamePhysicalNode::isStuck(std::size_t index) const {
-    return !m_ball_bodies.at(index)->IsAwake();
+    // Its body cannot tell: nothing slows its spin, so it never sleeps.
+    return m_stays.at(index).seconds >= kStuckSeconds;
 }
 
 void gamePhysicalNode::updateBoxSprite(float dt) {
     m_world->Step(dt, 1, 1);
-    for (b2Body* body : m_ball_bodies) {
-        nodeOf(*body)->setPosition(toPixels(body->GetPosition()));
+    for (std::size_t index = 0; index < m_balls.size(); ++index) {
+        const Vec2 position = toPixels(m_ball_bodies[index]->GetPosition());
+        m_balls[index]->setPosition(position);
+        Stay& stay = m_stays[index];
+        stay.seconds += dt;
+        if (position.distance(stay.position) > ballRadius()) {
+            stay = {position};
+        }
     }
 }
 

@@ -49,12 +49,20 @@ public:
     std::vector<b2Body*> m_ball_bodies;
 
 private:
+    /// Where a ball has been lingering, and for how long.
+    struct Stay {
+        Vec2 position;
+        float seconds = 0;
+    };
+
     b2Body* addBall(Bubble* ball, float radius);
     Node* addRimMarker(Vec2 position, int z);
 
     /// Declared before the world, which points at it.
     std::unique_ptr<ImpactListener> m_listener;
     std::unique_ptr<b2World> m_world;
+    /// Index for index with `m_balls`.
+    std::vector<Stay> m_stays;
     /// Oldest first.
     std::vector<b2Body*> m_bat_bodies;
 };
