@@ -1,6 +1,7 @@
 #include "services/Dialog.h"
 
 #include "data/BubbleDataMgr.h"
+#include "engine/input/Input.h"
 #include "services/MapHost.h"
 #include "services/Widgets.h"
 
@@ -36,6 +37,10 @@ void Dialog::show_windows_buy_Gold() {
 }
 
 void Dialog::onEnter() {
+    // A finger that is still down would otherwise act through the mask when it lifts.
+    if (m_style.masked) {
+        Input::get().cancelTouches();
+    }
     if (m_style.popsIn) {
         BubbleDataMgr::customAnimationLayer(this);
     }

@@ -48,6 +48,15 @@ TEST_F(HelpersTest, ADialogKeepsTouchesFromWhatLiesBeneathUntilItGoes) {
     EXPECT_EQ(beneath, 1);
 }
 
+TEST_F(HelpersTest, AFingerThatWasDownDoesNotActThroughANewDialog) {
+    int beneath = 0;
+    addButton(driver.show(Node::create()), {50, 50}, beneath);
+    driver.press({50, 50});
+    driver.show(make<Dialog>());
+    driver.release({50, 50});
+    EXPECT_EQ(beneath, 0);
+}
+
 TEST_F(HelpersTest, ThePopupFlagIsHeldUntilTheLastDialogHasGone) {
     Dialog* lower = driver.show(make<Dialog>());
     driver.show(make<Dialog>())->removeFromParent();

@@ -130,7 +130,7 @@ void Campaign::touchTowards(int level, const Screen& front) {
     } else if (!front.as<SelectLevel>()) {
         stepBack(m_game);
     } else if (const std::optional<int> gate = closedGateBefore(level)) {
-        m_game.tryTap(formatted("Button_difficulty%d", *gate));
+        m_game.tryTap(gateButton(m_game, *gate));
     } else if (playerData().getShowMapLv() >= level) {
         m_game.tryTap(levelButton(m_game, level));
     }
@@ -139,6 +139,7 @@ void Campaign::touchTowards(int level, const Screen& front) {
 Footprint Campaign::footprintAfterWinning(int level) {
     win(level);
     returnToMap(m_game);
+    checkBareMap(m_game);
     m_game.forgetHistory();
     const struct mallinfo2 heap = mallinfo2();
     return {Node::liveCount(), static_cast<long>((heap.uordblks + heap.hblkhd) / 1024)};

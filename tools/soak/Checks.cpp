@@ -1,11 +1,16 @@
 #include "soak/Checks.h"
 
 #include <cmath>
+#include <set>
 
 #include "data/BubbleDataMgr.h"
 #include "data/BubbleSaveMgr.h"
 #include "engine/core/Log.h"
 #include "engine/scene/DrawList.h"
+#include "screens/play_ui/GameRebirth.h"
+#include "screens/play_ui/LevelEndPopup.h"
+#include "screens/shop/GetPropItem.h"
+#include "soak/Screens.h"
 
 namespace hexpot::soak {
 namespace {
@@ -23,17 +28,47 @@ int savedCount(Slot slot) {
     return BubbleSaveMgr::getInstance()->getIntSave(slot, 0);
 }
 
+void checkCounts() {
+    for (const Slot slot : kCounts) {
+        const int count = savedCount(slot);
+        if (count < 0 || (slot == Slot::Lives && count > playerData().getMaxPower())) {
+            throw DriverError(formatted("%s is saved as %d", BubbleSaveMap::getSaveKey(slot), count));
+        }
+    }
+}
+
+void checkScreens(const Driver& game) {
+    std::set<const ScreenKind*> kinds;
+    int endings = 0;
+    for (const Screen& screen : openScreens(game)) {
+        endings += screen.as<LevelEndPopup>() || screen.as<GameRebirth>() ? 1 : 0;
+        // Rewards that come together are shown together.
+        const bool isSecond = !kinds.insert(screen.kind).second && !screen.as<GetPropItem>();
+        if (isSecond || endings > 1) {
+            throw DriverError("these cannot all be open: " + describeScreens(game));
+        }
+    }
+}
+
 } // namespace
 
 void checkState(Driver& game) {
     if (const std::vector<std::string> lines = game.takeBadContent(); !lines.empty()) {
         throw DriverError(lines.front());
     }
-    for (const Slot slot : kCounts) {
-        const int count = savedCount(slot);
-        if (count < 0 || (slot == Slot::Lives && count > playerData().getMaxPower())) {
-            throw DriverError(formatted("%s is saved as %d", BubbleSaveMap::getSaveKey(slot), count));
-        }
+    checkCounts();
+    checkScreens(game);
+}
+
+void checkBareMap(const Driver& game) {
+    if (const std::vector<std::string> loops = game.loopingSounds(); !loops.empty()) {
+        throw DriverError(loops.front() + " still sounds on the map");
+    }
+    if (const auto strays = Node::liveCount() - std::ssize(game.nodes()); strays != 0) {
+        throw DriverError(formatted("%td nodes are alive outside the map", strays));
+    }
+    if (playerData().m_inPlayScene) {
+        throw DriverError("the map is taken for a level");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "driver/game/MapSteps.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "screens/map/Gates.h"
 #include "screens/shop/BuyJinbi.h"
 #include "soak/Checks.h"
 #include "soak/Saves.h"
@@ -312,7 +313,10 @@ void Monkey::shootForAWhile() {
 
 void Monkey::headForALevel() {
     const Screen front = frontScreen(m_game);
-    if (front.as<SelectLevel>()) {
+    const std::optional<int> gate = closedGateBefore(playerData().getLvLock());
+    if (front.as<SelectLevel>() && gate) {
+        m_game.tryTap(gateButton(m_game, *gate));
+    } else if (front.as<SelectLevel>()) {
         m_game.tryTap(levelButton(m_game, playerData().getShowMapLv()));
     } else if (!front.node || !m_game.tryTap(front.widget("star_button"))) {
         stepBack(m_game);
@@ -322,6 +326,7 @@ void Monkey::headForALevel() {
 void Monkey::findTheWayOut() {
     liftFingers();
     returnToMap(m_game);
+    checkBareMap(m_game);
     // The map may look bare under something unseen that swallows every touch.
     m_game.tap("addGold_Button");
     if (!m_game.find<BuyJinbi>()) {

@@ -3,7 +3,7 @@
 #include "app/host/AdAdapter.h"
 #include "data/BubbleDataMgr.h"
 #include "engine/actions/Actions.h"
-#include "engine/input/Input.h"
+#include "screens/shop/GetPropItem.h"
 #include "services/Effects.h"
 #include "services/PlayHost.h"
 #include "services/Widgets.h"
@@ -31,10 +31,13 @@ WyxPauseLayer::WyxPauseLayer() : Dialog({.dimmerOpacity = 0, .popsIn = false, .h
 
 void WyxPauseLayer::onEnter() {
     Dialog::onEnter();
-    // A finger that is still aiming would otherwise fire when it lifts.
-    Input::get().cancelTouches();
     m_pausedTargets = Scheduler::get().pauseAll();
-    m_pausedTargets.resumeWithin(*this);
+    // A reward popup lies above the pause, and goes away only by running to its end.
+    for (const Node* sibling : parent()->children()) {
+        if (sibling == this || dynamic_cast<const GetPropItem*>(sibling)) {
+            m_pausedTargets.resumeWithin(*sibling);
+        }
+    }
     Ddley_custim();
 }
 

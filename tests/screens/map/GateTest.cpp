@@ -44,6 +44,15 @@ TEST_F(GateTest, OpensAfterSixHours) {
     expectWalksOn();
 }
 
+TEST_F(GateTest, AGoldShopThatItHasCoveredComesBackToTheFront) {
+    driver.tap("Button_lock_close");
+    driver.tap("addGold_Button");
+    driver.find<SelectLevel>()->addChild(AndroidLockLvl::CreateJar(1));
+    driver.tap("Button_share");
+    EXPECT_EQ(count<BuyJinbi>(), 1U);
+    driver.tap("Button_close");
+}
+
 TEST_F(GateTest, OpensForExactlyItsPrice) {
     playerData().setGold(6000);
     driver.tap("Button_share");

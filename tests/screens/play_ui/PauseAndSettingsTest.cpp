@@ -2,6 +2,7 @@
 #include "screens/play_ui/OverPlayTest.h"
 #include "screens/play_ui/QvGameSet.h"
 #include "screens/play_ui/WyxPauseLayer.h"
+#include "screens/shop/GetPropItem.h"
 
 namespace hexpot {
 namespace {
@@ -47,6 +48,12 @@ TEST_F(PauseTest, QuittingEndsTheLevelAndLeavesItFrozen) {
     EXPECT_EQ(driver.host().interstitials, 1);
     EXPECT_FALSE(driver.find<WyxPauseLayer>());
     EXPECT_EQ(ball->position().x, x);
+}
+
+TEST_F(PauseTest, ARewardPopupIsNotFrozenOnTopOfIt) {
+    open(GetPropItem::CreateProps(RewardPopupKind::Fire, 1));
+    open(WyxPauseLayer::create());
+    EXPECT_TRUE(driver.stepUntil([this] { return !driver.find<GetPropItem>(); }));
 }
 
 TEST_F(PauseTest, NeitherANewTouchNorAFingerThatWasAimingFires) {

@@ -78,6 +78,10 @@ Widget* levelButton(const GameDriver& game, int level) {
     return dynamic_cast<Widget*>(worldChild(game, SelectLevel::kLevelTagBase + level));
 }
 
+Widget* gateButton(const GameDriver& game, int gate) {
+    return game.widget("Button_difficulty" + std::to_string(gate));
+}
+
 void openLevel(GameDriver& game, int level) {
     game.tap(levelButton(game, level));
     game.waitFor("the start button", [&] {

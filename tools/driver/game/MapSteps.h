@@ -20,6 +20,8 @@ void giveBoosters(int extraBalls, int lava, int elves);
 SelectLevel* visitMap(GameDriver& game);
 /// Null when the map has no button for the level.
 Widget* levelButton(const GameDriver& game, int level);
+/// Gates are counted from 1.
+Widget* gateButton(const GameDriver& game, int gate);
 /// Taps the level's button, and waits until its dialog would start it.
 void openLevel(GameDriver& game, int level);
 
