@@ -1,5 +1,8 @@
 #include "services/Dialog.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 #include "data/BubbleDataMgr.h"
 #include "engine/input/Input.h"
 #include "services/MapHost.h"
@@ -36,7 +39,17 @@ void Dialog::show_windows_buy_Gold() {
     }
 }
 
+/// A popup that opens by itself can bury a dialog, and then lead to the same one again.
+void Dialog::closeBuriedTwin() {
+    const auto isTwin = [this](const Node* sibling) { return sibling != this && typeid(*sibling) == typeid(*this); };
+    const auto& siblings = parent()->children();
+    if (const auto twin = std::ranges::find_if(siblings, isTwin); twin != siblings.end()) {
+        (*twin)->removeFromParent();
+    }
+}
+
 void Dialog::onEnter() {
+    closeBuriedTwin();
     // A finger that is still down would otherwise act through the mask when it lifts.
     if (m_style.masked) {
         Input::get().cancelTouches();

@@ -41,6 +41,8 @@ protected:
     void onExit() override;
 
 private:
+    void closeBuriedTwin();
+
     /// Dialogs can lie on top of each other; the flag stays set until the last has gone.
     static inline int s_flagHolders = 0;
 

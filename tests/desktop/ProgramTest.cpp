@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <future>
 
-#include "CloseWindow.h"
+#include "RunningProgram.h"
+#include "data/BubbleDataMgr.h"
 #include "driver/TempFolder.h"
+#include "driver/game/LevelDriver.h"
+#include "driver/game/MapSteps.h"
 #include "engine/scene/Bitmap.h"
 #include "engine/storage/Store.h"
-#include "support/Desktop.h"
+#include "screens/play_ui/ClippingLayer.h"
 
 namespace hexpot {
 namespace {
@@ -18,34 +18,47 @@ using engine::decodeImage;
 using engine::Store;
 using testing::HasSubstr;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
-
-/// Runs a shell command in which $HEXPOT is the real program.
-Outcome runShell(const std::string& command) {
-    const std::string line = "export HEXPOT='" HEXPOT_PROGRAM "' SDL_AUDIODRIVER=dummy; exec 2>&1; " + command;
-    FILE* pipe = popen(line.c_str(), "r");
-    Outcome outcome;
-    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
-        outcome.output += static_cast<char>(c);
-    }
-    const int status = pclose(pipe);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+/// Starts a program, waits for its title to have loaded, and closes it.
+Outcome openAndClose(const std::string& command) {
+    const Look title = [] {
+        GameDriver rehearsal(StartAt::Title);
+        return Look(rehearsal, *rehearsal.widget("Button_start"));
+    }();
+    RunningProgram program(command);
+    program.waitUntil("the title", [&] { return program.shows(title); });
+    return program.close();
 }
 
-/// Starts a program on a virtual desktop, lets its window show for some seconds, and closes it as a player would.
-Outcome openAndClose(const std::string& command, int seconds) {
-    const VirtualDesktop desktop;
-    auto game = std::async(std::launch::async, runShell, "timeout -s KILL 60 " + command);
-    const Outcome window = runShell("timeout 60 xdotool search --sync --onlyvisible --name '^Hexpot$' && sleep " +
-                                    std::to_string(seconds));
-    if (window.exitCode == 0) {
-        closeWindow(std::stoul(window.output));
-    }
-    return game.get();
+/// The way into the first level, as the game without a window shows it.
+struct FirstShot {
+    Look start, level, play, tip, spotlight, shotsBefore, shotsAfter;
+};
+
+FirstShot rehearseFirstShot() {
+    LevelDriver game(StartAt::Title);
+    const auto seeAndTap = [&game](Widget* button) {
+        Look look(game, *button);
+        game.tap(button);
+        game.wait(1);
+        return look;
+    };
+    const Look start = seeAndTap(game.widget("Button_start"));
+    const Look level = seeAndTap(levelButton(game, kFirstLevel));
+    const Look play = seeAndTap(game.widget("star_button"));
+
+    game.waitFor(
+        "the tip", [&] { return game.find<ClippingLayer>() != nullptr; }, 30);
+    const Rect hole = *game.find<ClippingLayer>()->hitRect();
+    game.wait(2);
+    const Look tip(game, *game.widget("change_world"));
+    const Look spotlight(game, hole);
+    const Widget& counter = *game.widget("AtlasLabel_ball_number");
+    game.press(hole.centre());
+    game.step();
+    const Look shotsBefore(game, counter);
+    game.release(hole.centre());
+    game.settle();
+    return {start, level, play, tip, spotlight, shotsBefore, Look(game, counter)};
 }
 
 TEST(ProgramTest, HelpAndVersionNeedNoDisplay) {
@@ -69,9 +82,33 @@ TEST(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine) {
     }
 }
 
+TEST(ProgramTest, ClicksLeadFromTheTitleToTheFirstShot) {
+    const FirstShot way = rehearseFirstShot();
+    const TempFolder save;
+    RunningProgram program("\"$HEXPOT\" --save-dir " + save.path());
+    program.clickWhenShown("the title", way.start);
+    program.clickWhenShown("the map", way.level);
+    program.clickWhenShown("the level's dialog", way.play);
+    program.waitUntil("the tip", [&] {
+        // The button takes no click until the level has been read.
+        if (program.shows(way.play)) {
+            program.click(way.play);
+        }
+        return program.shows(way.tip);
+    });
+    program.click(way.spotlight);
+    program.waitUntil("one shot fewer", [&] { return program.showsRatherThan(way.shotsAfter, way.shotsBefore); });
+
+    const Outcome outcome = program.close();
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("bad content")));
+    const GameDriver later(StartAt::EmptyScene, {.saveFolder = save.path()});
+    EXPECT_EQ(playerData().getLife(), playerData().getMaxPower() - 1);
+}
+
 TEST(ProgramTest, ClosingTheWindowSavesWhatWasOnlyInMemory) {
     const TempFolder save;
-    const Outcome outcome = openAndClose("\"$HEXPOT\" --save-dir " + save.path(), 1);
+    const Outcome outcome = openAndClose("\"$HEXPOT\" --save-dir " + save.path());
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 
     // On the title nothing but the shut-down writes the gate notices.
@@ -81,7 +118,7 @@ TEST(ProgramTest, ClosingTheWindowSavesWhatWasOnlyInMemory) {
 TEST(ProgramTest, ADamagedSaveIsKeptAndThePlayerIsTold) {
     const TempFolder save;
     save.write("save.db", "This was never a database.");
-    const Outcome outcome = openAndClose("\"$HEXPOT\" --save-dir " + save.path(), 1);
+    const Outcome outcome = openAndClose("\"$HEXPOT\" --save-dir " + save.path());
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr("kept as " + save / "save.db.damaged"));
 }
@@ -97,7 +134,7 @@ TEST(ProgramTest, ItsDesktopEntryStartsItFromAnyPrefix) {
     const std::string command = runShell("sed -n 's/^Exec=//p' " + entry + " | tr -d '\\n'").output;
     EXPECT_THAT(runShell(command + " --help").output, HasSubstr(prefix + "/share/hexpot"));
 
-    const Outcome outcome = openAndClose(command + " --save-dir " + home.path(), 3);
+    const Outcome outcome = openAndClose(command + " --save-dir " + home.path());
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, testing::Not(HasSubstr("bad content")));
 }

@@ -58,7 +58,7 @@ TEST_F(HelpersTest, AFingerThatWasDownDoesNotActThroughANewDialog) {
 }
 
 TEST_F(HelpersTest, ThePopupFlagIsHeldUntilTheLastDialogHasGone) {
-    Dialog* lower = driver.show(make<Dialog>());
+    Dialog* lower = driver.show(make<PlainDialog>());
     driver.show(make<Dialog>())->removeFromParent();
     driver.show(make<Dialog>(DialogStyle{.holdsPopupFlag = false}));
     EXPECT_TRUE(playerData().getShow_WinLayer());

@@ -43,10 +43,6 @@ void SelectLevel::addSettingsPanel() {
 }
 
 void SelectLevel::showWindowBuyGold() {
-    // The gate's popup may have opened by itself on top of a shop.
-    if (Node* buried = openDialog<BuyJinbi>()) {
-        buried->removeFromParent();
-    }
     addChild(BuyJinbi::createBuy(), MapZ::kGoldShop);
 }
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "data/Prelude.h"
+#include "driver/Driver.h"
+#include "support/Desktop.h"
+
+namespace hexpot {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;
+};
+
+/// Runs a shell command in which $HEXPOT is the real program.
+Outcome runShell(const std::string& command);
+
+/// A part of the screen as a game without a window draws it, blurred so that a window of any size can match it.
+class Look {
+public:
+    Look(Driver& game, Rect area);
+    Look(Driver& game, const Node& node);
+
+    /// From 0 to 255, per channel.
+    float differenceFrom(const Bitmap& screen) const;
+    Vec2 centreOn(const Bitmap& screen) const;
+
+private:
+    /// The mean red, green and blue of each square of a grid over the area.
+    std::vector<float> blur(const Bitmap& screen) const;
+
+    Size m_designSize = visibleSize();
+    Rect m_area;
+    std::vector<float> m_blurred;
+};
+
+/// The real program on a virtual desktop, watched and clicked from outside. Nothing here depends on how fast it runs.
+class RunningProgram {
+public:
+    /// Returns once its window is there.
+    explicit RunningProgram(const std::string& command);
+    ~RunningProgram();
+
+    /// Looks at the window again and again. Throws when the program ends first, or after minutes.
+    void waitUntil(const std::string& what, const std::function<bool()>& condition);
+    // About what the window showed when it was last looked at.
+    bool shows(const Look& look) const;
+    bool showsRatherThan(const Look& look, const Look& other) const;
+
+    void click(const Look& look) const;
+    void clickWhenShown(const std::string& what, const Look& look);
+    /// Closes the window as a player would, and waits for the end.
+    Outcome close();
+
+private:
+    VirtualDesktop m_desktop;
+    std::future<Outcome> m_outcome;
+    unsigned long m_window = 0;
+    Bitmap m_screen;
+};
+
+} // namespace hexpot
