@@ -128,6 +128,9 @@ TEST_F(Touches, ADragFromAButtonScrollsCoastsAndCancels) {
 
 TEST_F(Touches, TheWheelScrollsWithinBoundsUnlessAMaskLiesAbove) {
     ScrollView* view = showScrollView();
+    driver.press(kOnButton);
+    view->inner()->removeAllChildren();
+    driver.release(kOnButton);
     driver.turnWheel(kOnButton, 100);
     driver.wait(2);
     EXPECT_EQ(view->offset(), 5000 - 1280);

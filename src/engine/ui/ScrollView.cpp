@@ -21,7 +21,11 @@ constexpr float kSpeedSmoothing = 0.4f;
 ScrollView::ScrollView() : m_inner(Panel::create()) {
     addChild(m_inner);
     setTouchEnabled(true);
-    listenToTouches().wheel = [this](float notches) { m_velocity += notches * kWheelDistance * kFriction; };
+    listenToTouches().wheel = [this](float notches) {
+        // The wheel takes over: a widget that was removed under a finger never reports its release.
+        m_finger.reset();
+        m_velocity += notches * kWheelDistance * kFriction;
+    };
 }
 
 void ScrollView::onEnter() {
