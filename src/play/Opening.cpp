@@ -1,8 +1,10 @@
 // The chain from the set-up to the first shot: scroll, cutscene, unlock, boosters and potions, launcher, play.
 
+#include <algorithm>
 #include <array>
 
 #include "board/Grid.h"
+#include "play/LevelTextures.h"
 #include "play/WyxGameScene.h"
 #include "play/dropzone/TheBianfuControl.h"
 #include "screens/play_ui/NBGuideLayer.h"
@@ -40,6 +42,7 @@ void playBGM() {
 } // namespace
 
 void WyxGameScene::startOpening() {
+    loadLevelTextures(m_level_data.m_mode, std::ranges::count(kTips, m_level, &Tip::level) > 0);
     // The fire rain strikes the top of the board, so with it the board stays where it is.
     if (m_potion_yellow) {
         run(invoke(&WyxGameScene::Check_poplayer_end));

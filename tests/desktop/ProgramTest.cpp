@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "RunningProgram.h"
 #include "data/BubbleDataMgr.h"
 #include "driver/TempFolder.h"
+#include "driver/desktop/RunningProgram.h"
 #include "driver/game/LevelDriver.h"
 #include "driver/game/MapSteps.h"
 #include "engine/scene/Bitmap.h"

@@ -205,7 +205,7 @@ TEST_P(RenderingTest, TheLoaderThreadReportsInOrderAndSurvivesADamagedImage) {
     });
     textures.setSink(nullptr);
     EXPECT_EQ(finished, "abc");
-    EXPECT_FALSE(canvas.renderer().wants(*textures.find("quarters.png")));
+    EXPECT_TRUE(canvas.renderer().keep(*textures.find("quarters.png")));
     showSprite({100, 100}, "cut.png");
     EXPECT_THAT(draw(kWhite).under({100, 100}), Looks(kWhite));
     EXPECT_THAT(driver.takeBadContent(), ElementsAre(HasSubstr("cut.png")));

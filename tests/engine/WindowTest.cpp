@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <set>
 
+#include "driver/Desktop.h"
 #include "driver/Driver.h"
 #include "driver/LogRecorder.h"
 #include "engine/backend/Speakers.h"
-#include "support/Desktop.h"
 
 namespace engine {
 namespace {

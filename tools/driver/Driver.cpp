@@ -48,6 +48,15 @@ std::string obstacleTo(const Widget* target) {
     return target->takesTouchAt(centreOnScreen(*target)) ? "" : "it is clipped away or has no size";
 }
 
+std::unique_ptr<Audio> makeRecorder() {
+    return std::make_unique<RecordingAudio>();
+}
+
+/// Throws std::bad_cast when the options have put other audio in its place.
+RecordingAudio& recorder() {
+    return dynamic_cast<RecordingAudio&>(Audio::get());
+}
+
 void throwIfRefused(std::string_view name, const std::string& reason) {
     if (!reason.empty()) {
         throw DriverError("cannot tap \"" + std::string(name) + "\": " + reason);
@@ -66,18 +75,13 @@ Vec2 centreOnScreen(const Node& node) {
 
 struct Driver::State {
     explicit State(const DriverOptions& options)
-        : engine({options.contentFolder, options.saveFolder, [this] {
-                      auto made = std::make_unique<RecordingAudio>();
-                      audio = made.get();
-                      return made;
-                  }}) {
+        : engine({options.contentFolder, options.saveFolder, options.makeAudio ? options.makeAudio : makeRecorder}) {
         Clock::get().set(options.clock);
         if (options.makesView) {
             View::get().create("Driver");
         }
     }
 
-    RecordingAudio* audio = nullptr;
     Engine engine;
     /// Made for the first picture: most runs draw nothing.
     std::optional<Canvas> canvas;
@@ -112,8 +116,18 @@ void Driver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         const std::chrono::duration<double> interval(Director::get().animationInterval());
         Clock::get().advance(std::chrono::round<std::chrono::microseconds>(interval));
-        m_state->engine.step();
+        stepEngine();
         ++m_frameCount;
+    }
+}
+
+void Driver::stepEngine() {
+    m_state->engine.step();
+}
+
+void Driver::deliver(const std::function<void(Input&)>& event) {
+    if (Input* input = m_state->engine.input()) {
+        event(*input);
     }
 }
 
@@ -162,21 +176,15 @@ bool Driver::isShown(std::string_view widgetName) const {
 }
 
 void Driver::press(Vec2 point, int finger) {
-    if (Input* input = m_state->engine.input()) {
-        input->touchBegan(finger, point);
-    }
+    deliver([&](Input& input) { input.touchBegan(finger, point); });
 }
 
 void Driver::moveTo(Vec2 point, int finger) {
-    if (Input* input = m_state->engine.input()) {
-        input->touchMoved(finger, point);
-    }
+    deliver([&](Input& input) { input.touchMoved(finger, point); });
 }
 
 void Driver::release(Vec2 point, int finger) {
-    if (Input* input = m_state->engine.input()) {
-        input->touchEnded(finger, point);
-    }
+    deliver([&](Input& input) { input.touchEnded(finger, point); });
 }
 
 void Driver::tapAt(Vec2 point) {
@@ -222,7 +230,7 @@ std::string Driver::attemptTap(Widget* target) {
     // Only the listeners above know whether they swallow a touch, so the way to find out is to try.
     const RefPtr<Widget> kept = target;
     const Vec2 point = centreOnScreen(*target);
-    input->touchBegan(kTapFinger, point);
+    press(point, kTapFinger);
     if (target->isRunning() && !input->isFollowedBy(kTapFinger, *target)) {
         input->cancelTouches();
         return "it is covered";
@@ -235,16 +243,12 @@ std::string Driver::attemptTap(Widget* target) {
 }
 
 void Driver::pressBack() {
-    if (Input* input = m_state->engine.input()) {
-        input->keyReleased(Key::Back);
-    }
+    deliver([](Input& input) { input.keyReleased(Key::Back); });
     step();
 }
 
 void Driver::turnWheel(Vec2 point, float notches) {
-    if (Input* input = m_state->engine.input()) {
-        input->wheelTurned(point, notches);
-    }
+    deliver([&](Input& input) { input.wheelTurned(point, notches); });
     step();
 }
 
@@ -257,7 +261,7 @@ void Driver::enterForeground() {
 }
 
 const std::vector<std::string>& Driver::sounds() const {
-    return m_state->audio->effects;
+    return recorder().effects;
 }
 
 int Driver::timesPlayed(std::string_view file) const {
@@ -265,23 +269,23 @@ int Driver::timesPlayed(std::string_view file) const {
 }
 
 void Driver::forgetSounds() {
-    m_state->audio->effects.clear();
+    recorder().effects.clear();
 }
 
 std::vector<std::string> Driver::loopingSounds() const {
     std::vector<std::string> files;
-    for (const auto& [id, file] : m_state->audio->loops) {
+    for (const auto& [id, file] : recorder().loops) {
         files.push_back(file);
     }
     return files;
 }
 
 std::string Driver::music() const {
-    return m_state->audio->isMusicPlaying() ? musicStarted().back() : "";
+    return recorder().isMusicPlaying() ? musicStarted().back() : "";
 }
 
 const std::vector<std::string>& Driver::musicStarted() const {
-    return m_state->audio->tunes;
+    return recorder().tunes;
 }
 
 std::vector<std::string> Driver::takeBadContent() {
@@ -294,7 +298,7 @@ std::vector<std::string> Driver::logLines() const {
 
 void Driver::forgetHistory() {
     m_log->forgetLines();
-    m_state->audio->effects = std::vector<std::string>();
+    recorder().effects = std::vector<std::string>();
 }
 
 Bitmap Driver::screenshot() {

@@ -36,6 +36,8 @@ struct DriverOptions {
     std::chrono::seconds clock{1'749'988'800};
     /// Whether a view is there before launch, as it is on a phone and on the desktop.
     bool makesView = true;
+    /// Takes the place of the silent recorder, so the driver can no longer say what was heard.
+    std::function<std::unique_ptr<engine::Audio>()> makeAudio{};
 };
 
 /// Runs an engine with no window and no sound device, and plays the player's part. The same calls give the same game.
@@ -148,6 +150,12 @@ public:
 protected:
     /// Ends the engine and makes another on the same folders. The clock and the log go on.
     void restartEngine();
+
+    // All that a window's loop would ask of the engine goes through these two.
+
+    virtual void stepEngine();
+    /// Drops the event while input is held.
+    virtual void deliver(const std::function<void(engine::Input&)>& event);
 
 private:
     struct State;

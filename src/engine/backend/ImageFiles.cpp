@@ -16,14 +16,15 @@ void startCodecs() {
 std::optional<Bitmap> decodeImage(const std::string& path) {
     startCodecs();
     SdlPtr<SDL_Surface> surface(IMG_Load(path.c_str()));
-    if (surface && surface->format->format != kBitmapFormat) {
+    // The copy below converts all but a palette and a colour key.
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kBitmapFormat, 0));
     }
     if (!surface) {
         return std::nullopt;
     }
     Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, kBitmapFormat, surface->pixels, surface->pitch, kBitmapFormat,
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch, kBitmapFormat,
                       bitmap.pixels.data(), pitchOf(bitmap));
     return bitmap;
 }

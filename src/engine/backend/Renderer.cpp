@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <future>
+#include <map>
 #include <span>
 #include <stdexcept>
 
@@ -23,16 +24,6 @@ SDL_BlendMode premultipliedBlend() {
     return mode;
 }
 
-Color premultiplied(Color color) {
-    if (color.a == kOpaque) {
-        return color;
-    }
-    const auto scaled = [&](int channel) {
-        return static_cast<std::uint8_t>((channel * color.a + kOpaque / 2) / kOpaque);
-    };
-    return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
-}
-
 } // namespace
 
 Renderer::Renderer(SDL_Window& window, Uint32 flags) {
@@ -50,17 +41,20 @@ Renderer::Renderer(SDL_Window& window, Uint32 flags) {
     m_premultiplies = SDL_SetRenderDrawBlendMode(sdl(), premultipliedBlend()) == 0;
 }
 
-bool Renderer::wants(const Texture& texture) const {
-    return !m_textures.contains(&texture) && m_residentBytes + bytesOf(texture) <= kTextureBudget;
+bool Renderer::keep(const Texture& texture) {
+    const auto resident = m_textures.find(&texture);
+    if (resident != m_textures.end()) {
+        resident->second.lastUse = ++m_uses;
+    }
+    return resident != m_textures.end();
 }
 
-void Renderer::upload(const Texture& texture, Bitmap pixels) {
-    if (m_premultiplies) {
-        std::ranges::transform(pixels.pixels, pixels.pixels.begin(), premultiplied);
-    }
+void Renderer::upload(const Texture& texture, const Bitmap& pixels) {
+    makeRoom(bytesOf(texture));
     Resident& resident = m_textures[&texture];
     resident.texture.reset(
         SDL_CreateTexture(sdl(), kBitmapFormat, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
+    resident.lastUse = ++m_uses;
     m_residentBytes += bytesOf(texture);
     if (!resident.texture) {
         logWarning("%s cannot be shown: %s", texture.path.c_str(), SDL_GetError());
@@ -71,7 +65,7 @@ void Renderer::upload(const Texture& texture, Bitmap pixels) {
 }
 
 void Renderer::draw(const DrawList& list, Size design, const SDL_Rect& frame, Color background) {
-    ++m_frame;
+    m_usesBeforeFrame = m_uses;
     m_drawCalls = 0;
     fetchTextures(list);
     SDL_SetRenderDrawColor(sdl(), background.r, background.g, background.b, background.a);
@@ -100,18 +94,24 @@ SDL_BlendMode Renderer::blendMode(Blend blend) const {
 
 void Renderer::fetchTextures(const DrawList& list) {
     // All that this frame draws is marked first, so that none of it is dropped to make room.
-    std::set<const Texture*> missing;
+    std::map<const Texture*, std::future<Bitmap>> missing;
+    std::size_t bytes = 0;
     for (const Batch& batch : list.batches()) {
-        if (const auto resident = m_textures.find(batch.texture); resident != m_textures.end()) {
-            resident->second.lastUse = m_frame;
-        } else if (batch.texture) {
-            missing.insert(batch.texture);
+        if (batch.texture && !keep(*batch.texture) && missing.try_emplace(batch.texture).second) {
+            bytes += bytesOf(*batch.texture);
         }
     }
-    for (const Texture* texture : missing) {
-        makeRoom(bytesOf(*texture));
-        upload(*texture, decodeTexture(texture->path));
-        m_textures.at(texture).lastUse = m_frame;
+    m_texturesFetched = static_cast<int>(missing.size());
+    if (missing.empty()) {
+        return;
+    }
+    // Before decoding, which needs the memory too.
+    makeRoom(bytes);
+    for (auto& [texture, pixels] : missing) {
+        pixels = std::async(std::launch::async, decodeTexture, texture->path, alpha());
+    }
+    for (auto& [texture, pixels] : missing) {
+        upload(*texture, pixels.get());
     }
 }
 
@@ -119,7 +119,7 @@ void Renderer::makeRoom(std::size_t bytes) {
     while (!m_textures.empty() && m_residentBytes + bytes > kTextureBudget) {
         const auto oldest =
             std::ranges::min_element(m_textures, {}, [](const auto& entry) { return entry.second.lastUse; });
-        if (oldest->second.lastUse == m_frame) {
+        if (oldest->second.lastUse > m_usesBeforeFrame) {
             return;
         }
         m_residentBytes -= bytesOf(*oldest->first);

@@ -18,18 +18,21 @@ namespace engine {
 class Renderer : public TextureSink {
 public:
     /// In bytes. It is exceeded only when a single frame draws more.
-    static constexpr std::size_t kTextureBudget = std::size_t{44} << 20;
+    static constexpr std::size_t kTextureBudget = std::size_t{60} << 20;
 
     /// Takes GL where there is one and draws in software otherwise; throws std::runtime_error when neither works.
     Renderer(SDL_Window& window, Uint32 flags);
 
-    bool wants(const Texture& texture) const override;
-    void upload(const Texture& texture, Bitmap pixels) override;
+    bool keep(const Texture& texture) override;
+    Alpha alpha() const override { return m_premultiplies ? Alpha::Premultiplied : Alpha::Straight; }
+    void upload(const Texture& texture, const Bitmap& pixels) override;
 
     /// Fills the target with the background, and stretches the list's design area over the frame (in pixels).
     void draw(const DrawList& list, Size design, const SDL_Rect& frame, Color background);
     /// Of the last frame.
     int drawCalls() const { return m_drawCalls; }
+    /// How many textures the last frame had to wait for, because they were not loaded ahead.
+    int texturesFetched() const { return m_texturesFetched; }
     std::size_t textureBytes() const { return m_residentBytes; }
     bool drawsInSoftware() const { return m_inSoftware; }
     SDL_Renderer* sdl() const { return m_renderer.get(); }
@@ -37,7 +40,7 @@ public:
 private:
     struct Resident {
         SdlPtr<SDL_Texture> texture;
-        /// The frame in which it was last drawn; 0 for never.
+        /// What m_uses was when it was last drawn or asked for.
         std::uint64_t lastUse = 0;
     };
 
@@ -52,8 +55,10 @@ private:
     bool m_premultiplies = false;
     std::unordered_map<const Texture*, Resident> m_textures;
     std::size_t m_residentBytes = 0;
-    std::uint64_t m_frame = 0;
+    std::uint64_t m_uses = 0;
+    std::uint64_t m_usesBeforeFrame = 0;
     int m_drawCalls = 0;
+    int m_texturesFetched = 0;
     /// The draw call being gathered.
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;

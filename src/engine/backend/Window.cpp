@@ -1,5 +1,7 @@
 #include "engine/backend/Window.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <csignal>
@@ -35,6 +37,14 @@ void catchQuitSignals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         std::signal(signal, [](int) { quitSignalled = 1; });
     }
+}
+
+/// Left to itself, the allocator takes the first freed image as a sign to keep all later ones for reuse.
+void returnLargeBlocksToSystem() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int kLargeBlock = 512 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 SdlSubsystem startVideo() {
@@ -204,6 +214,7 @@ void Window::State::countFrame() {
 
 Window::Window(const std::string& title, const GlAttributes& attributes) {
     catchQuitSignals();
+    returnLargeBlocksToSystem();
     if (!View::get().exists()) {
         View::get().create(title);
     }

@@ -49,6 +49,21 @@ Size measureJpeg(std::istream& in) {
 
 } // namespace
 
+Color premultiplied(Color color) {
+    const auto scaled = [&](int channel) {
+        return static_cast<std::uint8_t>((channel * color.a + kOpaque / 2) / kOpaque);
+    };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+}
+
+void premultiply(Bitmap& bitmap) {
+    for (Color& pixel : bitmap.pixels) {
+        if (pixel.a != kOpaque) {
+            pixel = premultiplied(pixel);
+        }
+    }
+}
+
 std::optional<Size> measureImage(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::uint32_t signature = readBigEndian(in, 2);

@@ -26,6 +26,10 @@ struct Bitmap {
     Color under(Vec2 point) const { return at(static_cast<int>(point.x), height - 1 - static_cast<int>(point.y)); }
 };
 
+/// With its alpha multiplied into its other channels.
+Color premultiplied(Color color);
+void premultiply(Bitmap& bitmap);
+
 // Image files are PNG or JPEG. Any thread may call these.
 
 /// In pixels, read from the file's header alone.

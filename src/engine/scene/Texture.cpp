@@ -1,5 +1,7 @@
 #include "engine/scene/Texture.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Worker.h"
@@ -8,11 +10,14 @@
 
 namespace engine {
 
-Bitmap decodeTexture(const std::string& path) {
+Bitmap decodeTexture(const std::string& path, Alpha alpha) {
     std::optional<Bitmap> pixels = decodeImage(path);
     if (!pixels) {
         logBadContent("%s: the image is damaged", path.c_str());
         return {1, 1, kBlack.faded(0)};
+    }
+    if (alpha == Alpha::Premultiplied) {
+        premultiply(*pixels);
     }
     return std::move(*pixels);
 }
@@ -34,8 +39,8 @@ const Texture* Textures::find(const std::string& file) {
 }
 
 void Textures::preload(const Texture& texture) {
-    if (m_sink && m_sink->wants(texture)) {
-        m_sink->upload(texture, decodeTexture(texture.path));
+    if (m_sink && !m_sink->keep(texture)) {
+        m_sink->upload(texture, decodeTexture(texture.path, m_sink->alpha()));
     }
 }
 
@@ -49,12 +54,12 @@ void Textures::preloadAsync(const Texture* texture, std::function<void()> done) 
     if (!m_loader) {
         m_loader = std::make_unique<Worker>();
     }
-    if (texture && m_sink->wants(*texture) && m_decoding.insert(texture).second) {
-        m_loader->post([this, texture] {
-            MainThread::get().post([this, texture, pixels = decodeTexture(texture->path)]() mutable {
+    if (texture && !m_sink->keep(*texture) && m_decoding.insert(texture).second) {
+        m_loader->post([this, texture, alpha = m_sink->alpha()] {
+            MainThread::get().post([this, texture, pixels = decodeTexture(texture->path, alpha)] {
                 m_decoding.erase(texture);
-                if (m_sink && m_sink->wants(*texture)) {
-                    m_sink->upload(*texture, std::move(pixels));
+                if (m_sink && !m_sink->keep(*texture)) {
+                    m_sink->upload(*texture, pixels);
                 }
             });
         });
@@ -62,7 +67,31 @@ void Textures::preloadAsync(const Texture* texture, std::function<void()> done) 
     m_loader->post(postFinish);
 }
 
+void Textures::expect(const std::vector<std::string>& files) {
+    m_expected.clear();
+    for (const std::string& file : files) {
+        // Those that are there already must not make room for the others.
+        if (const Texture* texture = find(file); texture && m_sink && !m_sink->keep(*texture)) {
+            m_expected.push_back(texture);
+        }
+    }
+    if (!m_expected.empty() && !std::exchange(m_loadingExpected, true)) {
+        // The screen's first picture goes first, and fetches for itself what it draws.
+        preloadAsync(nullptr, [this] { loadNextExpected(); });
+    }
+}
+
+void Textures::loadNextExpected() {
+    m_loadingExpected = !m_expected.empty();
+    if (m_loadingExpected) {
+        preloadAsync(m_expected.front(), [this] { loadNextExpected(); });
+        m_expected.pop_front();
+    }
+}
+
 void Textures::cancelLoads() {
+    m_expected.clear();
+    m_loadingExpected = false;
     m_loader.reset();
     m_decoding.clear();
     m_callbacks.clear();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Service.h"
@@ -23,17 +24,22 @@ struct Texture {
     Size size;
 };
 
+/// Whether a pixel's colour has been multiplied by its alpha.
+enum class Alpha { Straight, Premultiplied };
+
 /// The texture's pixels; one clear pixel, with a log line, when its file is damaged. Any thread may call it.
-Bitmap decodeTexture(const std::string& path);
+Bitmap decodeTexture(const std::string& path, Alpha alpha = Alpha::Straight);
 
 /// Where pixels go to be ready for drawing.
 class TextureSink {
 public:
     virtual ~TextureSink() = default;
 
-    /// False when it has the pixels already, or no room to spare for them.
-    virtual bool wants(const Texture& texture) const = 0;
-    virtual void upload(const Texture& texture, Bitmap pixels) = 0;
+    /// Counts the texture as just used, so that it is the last to make room. False when its pixels are not there.
+    virtual bool keep(const Texture& texture) = 0;
+    /// The form in which it takes pixels.
+    virtual Alpha alpha() const = 0;
+    virtual void upload(const Texture& texture, const Bitmap& pixels) = 0;
 };
 
 /// Every texture in use, by file name. A texture lives as long as the engine.
@@ -48,6 +54,10 @@ public:
     void preload(const Texture& texture);
     /// The same, decoding on the loader thread; `done` runs on the main thread, in a later step. Null is allowed.
     void preloadAsync(const Texture* texture, std::function<void()> done);
+    /// Names what a new screen may come to draw, the most urgent first. It is got ready in the background, one
+    /// texture a step at most, until the next call.
+    void expect(const std::vector<std::string>& files);
+    bool isLoading() const { return !m_callbacks.empty(); }
     /// Drops the waiting loads without calling back.
     void cancelLoads();
 
@@ -56,12 +66,15 @@ public:
 
 private:
     void finishOldestLoad();
+    void loadNextExpected();
 
     std::map<std::string, std::unique_ptr<Texture>> m_textures;
     TextureSink* m_sink = nullptr;
     /// They stay on the main thread, for they may hold nodes. Loads finish in the order of asking.
     std::deque<std::function<void()>> m_callbacks;
     std::set<const Texture*> m_decoding;
+    std::deque<const Texture*> m_expected;
+    bool m_loadingExpected = false;
     std::unique_ptr<Worker> m_loader;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Picture.h"
+#include "engine/scene/Texture.h"
 #include "screens/map/Gates.h"
 #include "screens/map/SelectLevel.h"
 #include "screens/map/StartDialog.h"
@@ -77,8 +78,10 @@ void SelectLevel::setUpScrollView() {
     m_scrollView->setContentSize({visibleSize().width, kScrollRange});
     m_scrollView->setContentSize(visibleSize());
 
-    Pictures::get().addSheet("Map/map1.plist", "Map/map1.jpg");
-    Pictures::get().addSheet("Map/map2.plist", "Map/map2.jpg");
+    Pictures::get().readSheet("Map/map1.plist", "Map/map1.jpg");
+    Pictures::get().readSheet("Map/map2.plist", "Map/map2.jpg");
+    // The first frame waits only for the background that it shows.
+    engine::Textures::get().expect({"Map/map1.jpg", "Map/map2.jpg", "Sheets/map.png", "Sheets/dialogs.png"});
     for (int i = 0; i < kBackgroundCount; ++i) {
         m_layout->widget<Image>(formatted("bg%d", i))->setPicture(formatted("bg%d.jpg", i));
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "data/BubbleDataMgr.h"
@@ -22,6 +23,7 @@ enum : std::size_t { File, Sheet, Texture };
 }
 
 constexpr float kSharedResourcesDelay = 0.1f;
+constexpr float kSoundLoadInterval = 0.02f;
 constexpr int kFilesBeforeMapSetUp = 25;
 
 /// Each is NAME.plist with NAME.png.
@@ -116,6 +118,9 @@ void WyxStartLayer::deley() {
         lodibg_otherthing();
     }
     showLoading(false);
+    // There are more sounds than armatures, and one that is decoded at its first use holds up a frame of play.
+    run(repeat(std::max(kSoundCount - m_effect_loaded, 0),
+               sequence(delay(kSoundLoadInterval), call([] { MusicManager::GetInstance()->initSound(); }))));
 }
 
 } // namespace hexpot

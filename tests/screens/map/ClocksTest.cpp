@@ -1,8 +1,8 @@
 #include <ctime>
 
+#include "driver/Desktop.h"
 #include "screens/map/MapTest.h"
 #include "screens/shop/onlineLayer.h"
-#include "support/Desktop.h"
 
 namespace hexpot {
 namespace {

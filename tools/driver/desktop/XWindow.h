@@ -2,8 +2,8 @@
 
 #include <vector>
 
-// What the tests ask of the X server. It has a source file of its own because the names in Xlib's header clash with
-// the engine's.
+// What RunningProgram asks of the X server. It has a source file of its own because the names in Xlib's header clash
+// with the engine's.
 namespace hexpot {
 
 struct WindowPixels {

@@ -1,9 +1,9 @@
-#include "RunningProgram.h"
+#include "driver/desktop/RunningProgram.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "XWindow.h"
+#include "driver/desktop/XWindow.h"
 #include "engine/core/Log.h"
 
 namespace hexpot {
@@ -115,6 +115,13 @@ void RunningProgram::click(const Look& look) const {
 void RunningProgram::clickWhenShown(const std::string& what, const Look& look) {
     waitUntil(what, [&] { return shows(look); });
     click(look);
+}
+
+double RunningProgram::peakMegabytes() const {
+    constexpr double kKilobytesPerMegabyte = 1024;
+    const Outcome peak =
+        runShell(formatted("awk '/^VmHWM/ { print $2 }' /proc/$(xdotool getwindowpid %lu)/status", m_window));
+    return std::stod(peak.output) / kKilobytesPerMegabyte;
 }
 
 Outcome RunningProgram::close() {

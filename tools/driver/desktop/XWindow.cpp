@@ -1,4 +1,4 @@
-#include "XWindow.h"
+#include "driver/desktop/XWindow.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/Prelude.h"
+#include "driver/Desktop.h"
 #include "driver/Driver.h"
-#include "support/Desktop.h"
 
 namespace hexpot {
 
@@ -53,6 +53,8 @@ public:
 
     void click(const Look& look) const;
     void clickWhenShown(const std::string& what, const Look& look);
+    /// The most memory that it has had resident so far.
+    double peakMegabytes() const;
     /// Closes the window as a player would, and waits for the end.
     Outcome close();
 

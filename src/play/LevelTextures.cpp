@@ -1,0 +1,58 @@
+#include "play/LevelTextures.h"
+
+#include <array>
+
+#include "engine/scene/Texture.h"
+
+namespace hexpot {
+namespace {
+
+/// By LevelMode.
+constexpr std::array kOpeningSheets{"SJDBXX/SJDBXX1.png", "ZJXDW/ZJXDW1.png", "JJXJL/JJXJL1.png", "xmjl/xmjl1.png"};
+constexpr std::array kUsedAtOnce{"Bubble/GameBubble.png", "Sheets/cutscenes.png", "720_1040.png"};
+constexpr std::array kUsedToTeach{"daojujiesuo/daojujiesuo.png", "Sheets/tutorial.png"};
+
+/// In the order in which they can come up.
+constexpr std::array kUsedLater{
+    "Sheets/dialogs.png",
+    "UI_maotouying/UI_maotouying0.png",
+    "UI_mfys_hong/UI_mfys_hong.png",
+    "Sheets/rewards.png",
+    "XJL_FX_Effect/XJL_FX_Effect0.png",
+    "MFQ_Effect/MFQ_Effect1.png",
+    "MFQ_Effect/MFQ_Effect2.png",
+    "MFQ_Effect/MFQ_Effect3.png",
+    "MFQ_Effect/MFQ_Effect4.png",
+    "combword/combwords.png",
+    "kbms_2_1_01/kbms_2_1_01.png",
+    "newres/bg_buyitem.png",
+    "newres/bg_shop.png",
+    "Sheets/shop.png",
+    "newres/bg_fuhuo.png",
+    "UI_CGCG/UI_CGCG1.png",
+    "UI_CGSB/UI_CGSB1.png",
+    "Particle/Win/UI_xingji_Effect1.png",
+};
+
+void loadNow(const char* file) {
+    if (const engine::Texture* texture = engine::Textures::get().find(file)) {
+        engine::Textures::get().preload(*texture);
+    }
+}
+
+} // namespace
+
+void loadLevelTextures(LevelMode mode, bool teaches) {
+    for (const char* file : kUsedAtOnce) {
+        loadNow(file);
+    }
+    loadNow(kOpeningSheets.at(static_cast<std::size_t>(mode)));
+
+    std::vector<std::string> later(kUsedLater.begin(), kUsedLater.end());
+    if (teaches) {
+        later.insert(later.begin(), kUsedToTeach.begin(), kUsedToTeach.end());
+    }
+    engine::Textures::get().expect(later);
+}
+
+} // namespace hexpot

@@ -1,0 +1,106 @@
+// The longest frames: in the course of a level, and on the way from one screen to another.
+
+#include <algorithm>
+#include <array>
+
+#include "Figures.h"
+#include "TimedGame.h"
+#include "autoplay/Game.h"
+#include "data/BubbleDataMgr.h"
+#include "driver/game/MapSteps.h"
+#include "engine/core/Log.h"
+#include "services/MusicManager.h"
+
+namespace hexpot::bench {
+namespace {
+
+using autoplay::PlayerKind;
+
+constexpr double kLongestFrame = 8;
+constexpr double kLongestEntry = 100;
+/// Long enough for the map to load all that it wants, and so to push out what a level needs.
+constexpr float kSecondsOnMap = 2;
+constexpr float kSecondsToLeave = 5;
+
+/// Every tip and every unlock, all four modes, and boards from all over the map.
+constexpr std::array kLevels{1, 2, 5, 8, 10, 11, 15, 20, 25, 34, 60, 85, 100, 125, 150, 175, 200};
+
+Cost entryCost(TimedGame& game) {
+    const std::vector<Frame> frames = game.takeFrames();
+    const auto entry = std::ranges::find_if(frames, &Frame::opensScene);
+    if (entry == frames.end()) {
+        throw DriverError("the screen has not changed");
+    }
+    return entry->ownWork;
+}
+
+void goToMapFromTitle(TimedGame& game, int level) {
+    standAt(level);
+    playerData().setVoiceSwitch(true);
+    MusicManager::GetInstance()->init();
+    game.tap("Button_start");
+    game.wait(kSecondsOnMap);
+}
+
+/// Each game is a fresh launch, in which every effect, sound and dialog is used for the first time.
+const Measurement kLevelFrames("LevelFrames", [] {
+    std::vector<Cost> costs;
+    Cost worst;
+    int texturesFetched = 0;
+    std::string worstGame;
+    for (const int level : kLevels) {
+        for (const PlayerKind player : {PlayerKind::Skilled, PlayerKind::Random}) {
+            const autoplay::Game plan{.level = level, .player = player};
+            TimedGame game;
+            goToMapFromTitle(game, level);
+            if (!autoplay::play(game, plan).isSound) {
+                throw DriverError("the game has gone wrong: " + describe(plan));
+            }
+            for (const Frame& frame : game.takeFrames()) {
+                if (frame.isInLevel && !frame.opensScene) {
+                    texturesFetched += frame.texturesFetched;
+                    costs.push_back(frame.ownWork);
+                    if (frame.ownWork.wall > worst.wall) {
+                        worst = frame.ownWork;
+                        worstGame = describe(plan);
+                    }
+                }
+            }
+        }
+    }
+    report(formatted("Longest of %zu frames in levels (%s)", costs.size(), worstGame.c_str()), worst.wall, "ms",
+           kLongestFrame);
+    report("  longest by the thread's own time", std::ranges::max(costs, {}, &Cost::thread).thread, "ms");
+    report("  textures that a frame had to wait for", texturesFetched, "", 0);
+    std::ranges::sort(costs, {}, &Cost::wall);
+    report("  999 in 1000 are shorter than", costs[costs.size() * 999 / 1000].wall, "ms");
+});
+
+void reportEntry(const char* what, int level, TimedGame& game) {
+    report(formatted(what, level), entryCost(game).wall, "ms", kLongestEntry);
+}
+
+/// Level 100 is where the map draws from both of its background sheets.
+const Measurement kEntries("Entries", [] {
+    for (const int level : {kLastLevel / 2, kLastLevel}) {
+        TimedGame game;
+        goToMapFromTitle(game, level);
+        reportEntry("Entering the map at level %d from the title", level, game);
+
+        openLevel(game, level);
+        game.tap("star_button");
+        game.waitFor("the level", [&] { return game.find<WyxGameScene>(); });
+        game.waitForPlay();
+        reportEntry("Entering level %d from the map", level, game);
+
+        // The settings, the pause, the failed popup, the map.
+        for (const char* button : {"Image_set_button", "Button_exit", "Button_exit", "Button_exit"}) {
+            game.tap(button);
+            game.wait(kSecondsToLeave);
+        }
+        reportEntry("Entering the map from level %d", level, game);
+    }
+});
+
+} // namespace
+} // namespace hexpot::bench
