@@ -1,8 +1,7 @@
 // The shows with which a level hands over a new item or booster on the first visit.
 
-#include <array>
+#include "play/Unlocks.h"
 
-#include "data/BubbleDataMgr.h"
 #include "play/WyxGameScene.h"
 #include "screens/play_ui/GameBottomPanel.h"
 #include "services/Effects.h"
@@ -12,25 +11,6 @@ namespace {
 
 constexpr int kItemShowZ = 25;
 constexpr int kBoosterShowZ = 5;
-
-struct Unlock {
-    int level;
-    bool (BubbleDataMgr::*isGranted)() const;
-    void (BubbleDataMgr::*setGranted)(bool);
-    /// Of an item ball, with the movement that presents it.
-    std::optional<ItemTag> item{};
-    const char* movement = nullptr;
-};
-
-/// By UnlockTag.
-constexpr std::array<Unlock, 6> kUnlocks{{
-    {10, &BubbleDataMgr::isLockAdd, &BubbleDataMgr::setLockAdd},
-    {5, &BubbleDataMgr::isWinLockFire, &BubbleDataMgr::setWinLockFire, ItemTag::Fire, "huoyanqiu"},
-    {15, &BubbleDataMgr::isLockLava, &BubbleDataMgr::setLockLava},
-    {25, &BubbleDataMgr::isLockSprite, &BubbleDataMgr::setLockSprite},
-    {8, &BubbleDataMgr::isWinLockMagic, &BubbleDataMgr::setWinLockMagic, ItemTag::Magic, "mofaqiu"},
-    {2, &BubbleDataMgr::isWinLockRain, &BubbleDataMgr::setWinLockRain, ItemTag::Rainbow, "caihongqiu"},
-}};
 
 const Unlock& detailsOf(UnlockTag unlock) {
     return kUnlocks.at(static_cast<std::size_t>(unlock));

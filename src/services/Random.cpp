@@ -3,7 +3,6 @@
 #include <array>
 #include <cassert>
 #include <cstdlib>
-#include <limits>
 
 #include "engine/core/Clock.h"
 
@@ -37,10 +36,6 @@ int randomBelow(int count) {
 
 int BubbleRandInt(int least, int most) {
     return least + randomBelow(most - least + 1);
-}
-
-float randomFraction() {
-    return static_cast<float>(static_cast<double>(nextRandom()) / std::numeric_limits<int>::max());
 }
 
 } // namespace hexpot

@@ -17,8 +17,6 @@ int nextRandom();
 int randomBelow(int count);
 /// From `least` to `most`, both included.
 int BubbleRandInt(int least, int most);
-/// From 0 to 1.
-float randomFraction();
 
 /// One element of a list that is not empty.
 template <class List>

@@ -10,7 +10,7 @@ TEST_F(BlastTest, LightningLeavesTheBoardAsItIsTouchedAndClearsItsRow) {
         X X X X X X X X X X G
          B . R . . ! . Y . B)");
     driver.loadLauncher(Violet);
-    fireAndLand(driver.angleInto(5, 2));
+    driver.fireAndLand(driver.angleInto(5, 2));
     EXPECT_EQ(driver.cell(5, 1), nullptr);
     driver.step(2);
     EXPECT_EQ(layer().score(), 4 * 5 * 2) << "the shot has begun a combo by then";
@@ -44,7 +44,7 @@ TEST_F(BlastTest, LavaPassesOverWhatABombHasDestroyed) {
         X X X X X X X X X X G
          . . . . * B . . . .)");
     driver.loadLauncher(Lava);
-    fireAndLand(driver.angleInto(5, 2));
+    driver.fireAndLand(driver.angleInto(5, 2));
     driver.wait(0.3f);
     ASSERT_EQ(layer().fallingBalls().size(), 1U);
     EXPECT_EQ(layer().fallingBalls().front()->m_type, Lava);

@@ -31,7 +31,7 @@ protected:
             driver.loadLauncher(boss && boss->m_boss_colour == colour ? Green : colour);
             driver.shoot(0);
         }
-        waitForDialog<GameRebirth>();
+        driver.waitToSee<GameRebirth>("the continue offer");
     }
 };
 
@@ -44,7 +44,7 @@ TEST_F(LevelEndTest, AWinFiresTheBallsLeftAndSavesTheResult) {
     const int score = layer().score();
     EXPECT_GE(score, 45 + (9 + 5) * 100);
 
-    waitForDialog<WyxGameWin>();
+    driver.waitToSee<WyxGameWin>("the won popup");
     driver.wait(5);
     EXPECT_EQ(playerData().getLvScore(20), score);
     EXPECT_EQ(playerData().getLvStar(20), 3);
@@ -62,14 +62,14 @@ TEST_F(LevelEndTest, AFingerOnThePauseButtonDoesNothingOnceTheLevelHasEnded) {
     ASSERT_EQ(driver.find<GameRebirth>(), nullptr);
 
     driver.press(finger);
-    waitForDialog<GameRebirth>();
+    driver.waitToSee<GameRebirth>("the continue offer");
     driver.release(finger);
     EXPECT_EQ(driver.find<WyxPauseLayer>(), nullptr);
 }
 
 TEST_F(LevelEndTest, TheFireRainCanWinALevelBeforeTheFirstShot) {
     play("X X X X X X X X X X X\n . . . . R A", "save", {.potion = PotionNumber::Yellow});
-    waitForDialog<WyxGameWin>();
+    driver.waitToSee<WyxGameWin>("the won popup");
 }
 
 TEST_F(LevelEndTest, EveryModeCanBeWonWithTheLastShot) {
@@ -80,7 +80,7 @@ TEST_F(LevelEndTest, EveryModeCanBeWonWithTheLastShot) {
             driver.settle();
         }
         winningShot();
-        waitForDialog<WyxGameWin>();
+        driver.waitToSee<WyxGameWin>("the won popup");
         EXPECT_EQ(driver.find<GameRebirth>(), nullptr);
     };
     play(kSave, "save, shots 3");
@@ -100,7 +100,7 @@ TEST_F(LevelEndTest, EveryModeIsLostWhenTheShotsRunOutAndTheOfferIsDeclined) {
         EXPECT_FALSE(layer().isPlaying());
         driver.wait(1);
         driver.tap("Button_close");
-        waitForDialog<WyxGameOver>();
+        driver.waitToSee<WyxGameOver>("the failed popup");
     }
 }
 
@@ -111,28 +111,28 @@ TEST_F(LevelEndTest, AContinueBringsThreeBallsThatAllFlyHoweverSoonTheyAreFired)
     driver.wait(1);
     driver.tap("Button_buy");
     for (const float angle : {-30.0f, 30.0f, 15.0f}) {
-        fireAndLand(angle);
+        driver.fireAndLand(angle);
     }
     driver.settle();
-    waitForDialog<GameRebirth>();
+    driver.waitToSee<GameRebirth>("the continue offer");
 }
 
 TEST_F(LevelEndTest, ExtraBallsThatArriveAfterTheBonusShotsAreFiredToo) {
     play("X X X X R R X X X X G\n . . . . . +", "goal 2, shots 3");
     driver.shootInto(Red, 4, 1);
     EXPECT_TRUE(layer().queue().empty());
-    waitForDialog<WyxGameWin>();
+    driver.waitToSee<WyxGameWin>("the won popup");
 }
 
 TEST_F(LevelEndTest, AnItemBallLoadedWhenTheGoalIsReachedIsNotCharged) {
     unlockItems(1);
     play("X X X X X ! X X X X G", "goal 5, shots 5");
-    fireAndLand(0);
+    driver.fireAndLand(0);
     layer().Item_Buy_effect(ItemTag::Fire);
     ASSERT_EQ(layer().queue().front()->m_type, Fire);
     driver.step();
     EXPECT_EQ(shotsShown(), 4) << "it is taken out, not fired";
-    waitForDialog<WyxGameWin>();
+    driver.waitToSee<WyxGameWin>("the won popup");
     EXPECT_EQ(playerData().getItemNumByTag(ItemTag::Fire), 1);
 }
 
@@ -141,7 +141,7 @@ TEST_F(LevelEndTest, AFingerThatIsDownWhenTheOnlineRewardOpensDoesNotFire) {
     playerData().SetRewardItem(kFirstOnlineReward);
     playerData().setItemTime(0.5f);
     driver.press(driver.aimPoint(0));
-    waitForDialog<onlineLayer>();
+    driver.waitToSee<onlineLayer>("the online reward");
     driver.release(driver.aimPoint(0));
     EXPECT_EQ(shotsShown(), 20);
 }

@@ -123,7 +123,7 @@ TEST_F(MatchingTest, LavaMeltsThreeCellsAndEachChainFallsByItself) {
     for (const int column : {2, 7}) {
         driver.waitFor("the launcher", [this] { return layer().canAim(); });
         driver.loadLauncher(Lava);
-        fireAndLand(driver.angleInto(column, 4));
+        driver.fireAndLand(driver.angleInto(column, 4));
     }
     EXPECT_TRUE(layer().fallingBalls().empty()) << "the first chain is still waiting";
     driver.settle();

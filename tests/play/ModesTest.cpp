@@ -31,7 +31,7 @@ TEST_F(BossTest, TheWrongColourChangesTheBossAndTheRightOneDropsItsRingOnce) {
     EXPECT_EQ(heard(SoundTag::BossLaugh), 1);
 
     driver.loadLauncher(bossColour());
-    fireAndLand(driver.angleInto(7, 6));
+    driver.fireAndLand(driver.angleInto(7, 6));
     driver.step(3);
     // Four cells of the picture and the two balls; the anchor stays.
     EXPECT_EQ(layer().fallingBalls().size(), 6U);
@@ -78,7 +78,7 @@ TEST_F(SaveTest, ACageThatHungFromAFreedCageIsFreedByTheSameShot) {
         . . . . . A . . . . .)",
          "save");
     driver.loadLauncher(Violet);
-    fireAndLand(driver.angleAt(2, 2));
+    driver.fireAndLand(driver.angleAt(2, 2));
     EXPECT_EQ(layer().goalProgress(), 2);
     driver.settle();
 }

@@ -43,18 +43,11 @@ protected:
     /// Without the ceiling.
     int cellCount() const { return static_cast<int>(layer().board().size()) - cellsOf(CeilingAnchor); }
 
-    /// Fires and returns in the frame in which the flight ends.
-    void fireAndLand(float angle) {
-        driver.fire(angle);
-        const RefPtr<Bubble> ball = layer().queue().front();
-        driver.waitFor("the flight to end", [&] { return !contains(layer().queue(), ball); });
-    }
-
     /// Shoots into a place, and returns the points scored before anything could reach a bat or a pot.
     int pointsFor(BallType type, int column, int row) {
         const int before = layer().score();
         driver.loadLauncher(type);
-        fireAndLand(driver.angleInto(column, row));
+        driver.fireAndLand(driver.angleInto(column, row));
         driver.step(3);
         const int points = layer().score() - before;
         driver.settle();
@@ -76,12 +69,6 @@ protected:
         }
     }
     void tapItem(ItemTag item) { driver.tap(driver.find<GameBottomPanel>()->button(item)); }
-
-    template <class Dialog>
-    void waitForDialog() {
-        driver.waitFor(
-            "the dialog", [this] { return driver.find<Dialog>() != nullptr; }, 30);
-    }
 };
 
 } // namespace hexpot

@@ -31,8 +31,7 @@ protected:
     /// Waits for a screen or a dialog, and then for its entrance to be over.
     template <class T>
     T* await(std::string_view what) {
-        driver.waitFor(
-            what, [this] { return driver.find<T>() != nullptr; }, 60);
+        driver.waitToSee<T>(what);
         driver.wait(0.6f);
         return driver.find<T>();
     }

@@ -109,10 +109,10 @@ void SelectLevel::Show_GoldFly(int /*amount*/) {
 }
 
 void SelectLevel::flyCoin(Vec2 origin) {
-    const Vec2 start =
-        origin + Vec2{randomBelow(kCoinScatter) - kCoinScatter / 2, randomBelow(kCoinScatter) - kCoinScatter / 2};
+    const auto scatter = [] { return BubbleRandInt(-kCoinScatter / 2, kCoinScatter / 2 - 1); };
+    const Vec2 start = origin + Vec2{scatter(), scatter()};
     const int dip = randomBelow(kCoinScatter);
-    const Vec2 bend = start + Vec2{randomBelow(kCoinScatter) - kCoinScatter / 2, -dip};
+    const Vec2 bend = start + Vec2{scatter(), -dip};
     const auto pulseIcon = [this] {
         m_goldIcon->stopAllActions();
         m_goldIcon->run(sequence(scaleTo(0.05f, 1.4f), scaleTo(0.05f, 1)));

@@ -43,11 +43,6 @@ Vec2 directionOf(float angle) {
     return {std::sin(angle * kRadiansPerDegree), std::cos(angle * kRadiansPerDegree)};
 }
 
-std::optional<Landing> predictLanding(WyxGameScene& layer, float angle) {
-    const std::optional<Aim> aim = follow(layer, angle, fly(layer, angle));
-    return aim ? std::optional(aim->landing) : std::nullopt;
-}
-
 AimTable::AimTable(WyxGameScene& layer) : m_layer(layer) {
     constexpr int kStepsEachSide = static_cast<int>(kFlattestAngle / kAngleStep);
     for (int step = -kStepsEachSide; step <= kStepsEachSide; ++step) {

@@ -34,8 +34,6 @@ struct Aim {
 };
 
 Vec2 directionOf(float angle);
-/// Nothing when the ball would be lost.
-std::optional<Landing> predictLanding(WyxGameScene& layer, float angle);
 
 /// The flights of all the shots that a finger can make. They are slow to work out, and hold for the whole level.
 class AimTable {

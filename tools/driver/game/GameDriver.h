@@ -9,6 +9,9 @@
 
 namespace hexpot {
 
+/// Of game time: longer than the opening or the ending of any level.
+constexpr float kLongestShowSeconds = 60;
+
 /// How far a GameDriver takes the game after launching it.
 enum class StartAt {
     /// The first frame of a cold start.
@@ -46,6 +49,12 @@ public:
     void restart(StartAt startAt = StartAt::EmptyScene);
     /// Steps until the startup picture has gone and the start button shows.
     void waitForTitle();
+    /// Steps until a screen or a dialog of this class is there, and throws when none comes.
+    template <class T>
+    void waitToSee(std::string_view what) {
+        waitFor(
+            what, [this] { return find<T>() != nullptr; }, kLongestShowSeconds);
+    }
 
     ScriptedHost& host() { return m_host; }
     /// Reports, as the host would, that the video has closed, and takes the step that pays for it.

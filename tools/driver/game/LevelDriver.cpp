@@ -99,6 +99,12 @@ void LevelDriver::fire(float angle) {
     }
 }
 
+void LevelDriver::fireAndLand(float angle) {
+    fire(angle);
+    const RefPtr<Bubble> ball = layer().queue().front();
+    waitFor("the flight to end", [&] { return !contains(layer().queue(), ball); });
+}
+
 void LevelDriver::shoot(float angle) {
     fire(angle);
     settle();

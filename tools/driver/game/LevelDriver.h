@@ -47,6 +47,8 @@ public:
     Vec2 aimPoint(float angle) const;
     /// Lets the ball go, and returns while it flies.
     void fire(float angle);
+    /// Returns in the frame in which the flight ends.
+    void fireAndLand(float angle);
     void shoot(float angle);
     /// The surest angle that lands a ball in a free place. Throws when there is none.
     float angleInto(int column, int row) const;

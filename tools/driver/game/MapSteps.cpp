@@ -1,26 +1,13 @@
 #include "driver/game/MapSteps.h"
 
 #include "data/BubbleDataMgr.h"
+#include "play/Unlocks.h"
 #include "screens/map/Gates.h"
 #include "screens/map/StartDialog.h"
 #include "services/SceneFlow.h"
 
 namespace hexpot {
 namespace {
-
-struct Unlock {
-    int level;
-    void (BubbleDataMgr::*grant)(bool);
-};
-
-constexpr std::array<Unlock, 6> kUnlocks{{
-    {2, &BubbleDataMgr::setWinLockRain},
-    {5, &BubbleDataMgr::setWinLockFire},
-    {8, &BubbleDataMgr::setWinLockMagic},
-    {10, &BubbleDataMgr::setLockAdd},
-    {15, &BubbleDataMgr::setLockLava},
-    {25, &BubbleDataMgr::setLockSprite},
-}};
 
 void passGateBefore(int level) {
     if (const std::optional<int> gate = closedGateBefore(level)) {
@@ -52,7 +39,7 @@ void standAt(int level) {
 
 void unlockItemsBefore(int level) {
     for (const Unlock& unlock : kUnlocks) {
-        (playerData().*unlock.grant)(unlock.level < level);
+        (playerData().*unlock.setGranted)(unlock.level < level);
     }
 }
 

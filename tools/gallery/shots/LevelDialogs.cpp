@@ -9,8 +9,6 @@
 namespace hexpot {
 namespace {
 
-constexpr float kLongestWait = 60;
-
 /// One red ball wins it; any three others lose it. The loader leaves the colours of level 20 in their places.
 constexpr std::string_view kShortLevel = R"(level 20: classic, shots 3, colours 5, goal 6, stars 500 2000 90000
 R R R R R R R R R R R
@@ -21,8 +19,7 @@ void winAndWait(LevelDriver& game, float seconds) {
     game.startLevel(kShortLevel);
     game.loadLauncher(BallType::Red);
     game.fire(game.angleInto(5, 1));
-    game.waitFor(
-        "the won popup", [&] { return game.find<WyxGameWin>(); }, kLongestWait);
+    game.waitToSee<WyxGameWin>("the won popup");
     game.wait(seconds);
 }
 
@@ -32,8 +29,7 @@ void runOutOfShots(LevelDriver& game) {
         game.loadLauncher(colour);
         game.shoot(0);
     }
-    game.waitFor(
-        "the continue offer", [&] { return game.find<GameRebirth>(); }, kLongestWait);
+    game.waitToSee<GameRebirth>("the continue offer");
 }
 
 void runOutWithNoVideo(LevelDriver& game) {
@@ -60,8 +56,7 @@ Shot afterTapping(std::string name, std::vector<const char*> widgets) {
 Shot tipOfLevel(std::string name, int level) {
     return {std::move(name), [level](LevelDriver& game) {
                 game.enterLevel({.level = level});
-                game.waitFor(
-                    "the tip", [&] { return game.find<NBGuideLayer>(); }, kLongestWait);
+                game.waitToSee<NBGuideLayer>("the tip");
                 game.wait(1.3f);
             }};
 }

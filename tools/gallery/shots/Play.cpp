@@ -105,7 +105,7 @@ void lose(LevelDriver& game) {
         game.loadLauncher(colour);
         game.shoot(0);
     }
-    game.waitFor("the continue offer", [&] { return game.find<GameRebirth>(); });
+    game.waitToSee<GameRebirth>("the continue offer");
     game.wait(1);
     game.tap("Button_close");
     waitForArmature(game, "UI_CGSB");

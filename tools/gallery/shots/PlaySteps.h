@@ -15,19 +15,15 @@ inline void playBoard(LevelDriver& game, const std::string& rules, const std::st
     game.settle();
 }
 
-/// Returns in the frame in which the flight ends.
 inline void fireAndLand(LevelDriver& game, BallType type, float angle) {
     game.loadLauncher(type);
-    game.fire(angle);
-    const RefPtr<Bubble> ball = game.layer().queue().front();
-    game.waitFor("the flight to end", [&] { return !contains(game.layer().queue(), ball); });
+    game.fireAndLand(angle);
 }
 
 inline void waitForArmature(LevelDriver& game, const std::string& name) {
-    constexpr float kLongestWait = 60;
     const auto isWanted = [&name](const Armature* armature) { return armature->data().name == name; };
     game.waitFor(
-        name, [&] { return std::ranges::any_of(game.findAll<Armature>(), isWanted); }, kLongestWait);
+        name, [&] { return std::ranges::any_of(game.findAll<Armature>(), isWanted); }, kLongestShowSeconds);
 }
 
 } // namespace hexpot
