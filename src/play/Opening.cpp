@@ -4,12 +4,12 @@
 #include <array>
 
 #include "board/Grid.h"
-#include "play/LevelTextures.h"
 #include "play/WyxGameScene.h"
 #include "play/dropzone/TheBianfuControl.h"
 #include "screens/play_ui/NBGuideLayer.h"
 #include "services/Effects.h"
 #include "services/MusicManager.h"
+#include "services/ScreenTextures.h"
 
 namespace hexpot {
 namespace {

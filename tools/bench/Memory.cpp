@@ -7,6 +7,7 @@
 #include "driver/desktop/RunningProgram.h"
 #include "driver/game/LevelDriver.h"
 #include "driver/game/MapSteps.h"
+#include "engine/core/Log.h"
 
 namespace hexpot::bench {
 namespace {
@@ -14,8 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr double kMostMegabytes = 200;
-/// Where the map draws from both of its background sheets.
-constexpr int kLevel = kLastLevel / 2;
 /// Lets a screen settle, and load what it loads ahead.
 constexpr auto kStay = 1s;
 constexpr auto kPatience = 3s;
@@ -31,16 +30,16 @@ DriverOptions todayWith(const TempFolder& save) {
     return {.saveFolder = save.path(), .clock = std::chrono::duration_cast<std::chrono::seconds>(now)};
 }
 
-void makeSave(const TempFolder& save) {
+void makeSave(const TempFolder& save, int level) {
     const GameDriver game(StartAt::Title, todayWith(save));
-    standAt(kLevel);
-    unlockItemsBefore(kLevel);
+    standAt(level);
+    unlockItemsBefore(level);
     playerData().setVoiceSwitch(true);
 }
 
-std::vector<Stop> rehearse() {
+std::vector<Stop> rehearse(int level) {
     const TempFolder save;
-    makeSave(save);
+    makeSave(save, level);
     LevelDriver game(StartAt::Title, todayWith(save));
     std::vector<Stop> way;
     const auto leave = [&](const char* screen, Widget* button) {
@@ -53,7 +52,7 @@ std::vector<Stop> rehearse() {
     leave("the gold shop", game.widget("Button_close"));
     leave("the map again", game.widget("Button_Login"));
     leave("the daily gifts", game.widget("Button_reward_close"));
-    leave("the map once more", levelButton(game, kLevel));
+    leave("the map once more", levelButton(game, level));
     leave("the level's dialog", game.widget("star_button"));
     game.waitForPlay();
     leave("the level", game.widget("Image_set_button"));
@@ -84,18 +83,23 @@ void goOn(RunningProgram& program, const Stop* from, const Stop& to) {
     });
 }
 
-const Measurement kMemory("Memory", [] {
-    const std::vector<Stop> way = rehearse();
+void measureAt(int level) {
+    const std::vector<Stop> way = rehearse(level);
     const TempFolder save;
-    makeSave(save);
+    makeSave(save, level);
     RunningProgram program("\"$HEXPOT\" --save-dir " + save.path());
     const Stop* before = nullptr;
     for (const Stop& stop : way) {
         goOn(program, std::exchange(before, &stop), stop);
         std::this_thread::sleep_for(kStay);
-        report("Peak memory up to " + stop.screen, program.peakMegabytes(), "MB", kMostMegabytes);
+        report(formatted("Peak memory at level %d, up to %s", level, stop.screen.c_str()), program.peakMegabytes(),
+               "MB", kMostMegabytes);
     }
-});
+}
+
+/// Here the map draws from both of its background sheets.
+const Measurement kHalfway("MemoryHalfway", [] { measureAt(kLastLevel / 2); });
+const Measurement kAtTheEnd("MemoryAtTheEnd", [] { measureAt(kLastLevel); });
 
 } // namespace
 } // namespace hexpot::bench

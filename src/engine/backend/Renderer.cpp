@@ -17,6 +17,12 @@ std::size_t bytesOf(const Texture& texture) {
     return static_cast<std::size_t>(texture.size.width * texture.size.height) * sizeof(Color);
 }
 
+/// An image is in memory twice while it is decoded. Only the copy of a small one may go over the budget.
+std::size_t roomToDecode(std::size_t bytes) {
+    constexpr std::size_t kAllowance = std::size_t{5} << 20;
+    return 2 * bytes - std::min(bytes, kAllowance);
+}
+
 SDL_BlendMode premultipliedBlend() {
     static const SDL_BlendMode mode =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -47,6 +53,10 @@ bool Renderer::keep(const Texture& texture) {
         resident->second.lastUse = ++m_uses;
     }
     return resident != m_textures.end();
+}
+
+void Renderer::prepareFor(const Texture& texture) {
+    makeRoom(roomToDecode(bytesOf(texture)));
 }
 
 void Renderer::upload(const Texture& texture, const Bitmap& pixels) {
@@ -105,8 +115,7 @@ void Renderer::fetchTextures(const DrawList& list) {
     if (missing.empty()) {
         return;
     }
-    // Before decoding, which needs the memory too.
-    makeRoom(bytes);
+    makeRoom(roomToDecode(bytes));
     for (auto& [texture, pixels] : missing) {
         pixels = std::async(std::launch::async, decodeTexture, texture->path, alpha());
     }

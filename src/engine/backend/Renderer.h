@@ -17,13 +17,15 @@ namespace engine {
 /// light is merely covering with an alpha of 0, so normal and additive batches of one texture share a draw call.
 class Renderer : public TextureSink {
 public:
-    /// In bytes. It is exceeded only when a single frame draws more.
-    static constexpr std::size_t kTextureBudget = std::size_t{60} << 20;
+    /// In bytes: room for a level and the part of the map that it was entered from. It is exceeded only when a single
+    /// frame draws more.
+    static constexpr std::size_t kTextureBudget = std::size_t{66} << 20;
 
     /// Takes GL where there is one and draws in software otherwise; throws std::runtime_error when neither works.
     Renderer(SDL_Window& window, Uint32 flags);
 
     bool keep(const Texture& texture) override;
+    void prepareFor(const Texture& texture) override;
     Alpha alpha() const override { return m_premultiplies ? Alpha::Premultiplied : Alpha::Straight; }
     void upload(const Texture& texture, const Bitmap& pixels) override;
 

@@ -40,6 +40,7 @@ const Texture* Textures::find(const std::string& file) {
 
 void Textures::preload(const Texture& texture) {
     if (m_sink && !m_sink->keep(texture)) {
+        m_sink->prepareFor(texture);
         m_sink->upload(texture, decodeTexture(texture.path, m_sink->alpha()));
     }
 }
@@ -55,6 +56,7 @@ void Textures::preloadAsync(const Texture* texture, std::function<void()> done) 
         m_loader = std::make_unique<Worker>();
     }
     if (texture && !m_sink->keep(*texture) && m_decoding.insert(texture).second) {
+        m_sink->prepareFor(*texture);
         m_loader->post([this, texture, alpha = m_sink->alpha()] {
             MainThread::get().post([this, texture, pixels = decodeTexture(texture->path, alpha)] {
                 m_decoding.erase(texture);

@@ -37,6 +37,8 @@ public:
 
     /// Counts the texture as just used, so that it is the last to make room. False when its pixels are not there.
     virtual bool keep(const Texture& texture) = 0;
+    /// Drops older textures now, for decoding this one needs their memory.
+    virtual void prepareFor(const Texture& texture) = 0;
     /// The form in which it takes pixels.
     virtual Alpha alpha() const = 0;
     virtual void upload(const Texture& texture, const Bitmap& pixels) = 0;

@@ -7,18 +7,19 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Picture.h"
-#include "engine/scene/Texture.h"
 #include "screens/map/Gates.h"
 #include "screens/map/SelectLevel.h"
 #include "screens/map/StartDialog.h"
 #include "services/MusicManager.h"
 #include "services/Random.h"
 #include "services/SceneFlow.h"
+#include "services/ScreenTextures.h"
 #include "services/Widgets.h"
 
 namespace hexpot {
 namespace {
 
+constexpr float kLoadAheadDelay = 0.3f;
 constexpr int kBackgroundCount = 8;
 /// The world's height less one screen.
 constexpr float kScrollRange = 6968;
@@ -80,8 +81,8 @@ void SelectLevel::setUpScrollView() {
 
     Pictures::get().readSheet("Map/map1.plist", "Map/map1.jpg");
     Pictures::get().readSheet("Map/map2.plist", "Map/map2.jpg");
-    // The first frame waits only for the background that it shows.
-    engine::Textures::get().expect({"Map/map1.jpg", "Map/map2.jpg", "Sheets/map.png", "Sheets/dialogs.png"});
+    // Not before the first frame, which fetches the background that it shows: that would be decoded twice.
+    run(sequence(delay(kLoadAheadDelay), call(loadMapTextures)));
     for (int i = 0; i < kBackgroundCount; ++i) {
         m_layout->widget<Image>(formatted("bg%d", i))->setPicture(formatted("bg%d.jpg", i));
     }

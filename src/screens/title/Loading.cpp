@@ -10,6 +10,7 @@
 #include "screens/map/SelectLevel.h"
 #include "screens/title/WyxStartLayer.h"
 #include "services/MusicManager.h"
+#include "services/ScreenTextures.h"
 
 namespace hexpot {
 namespace {
@@ -103,6 +104,7 @@ void WyxStartLayer::loadedCallBack() {
         // The map's set-up does the daily check, starts the music, and loads what the first real visit will need.
         addChild(SelectLevel::create());
         childNamed(SelectLevel::kNodeName)->removeFromParent();
+        loadMapTextures();
     }
     if (m_effect_loaded < m_effect_total) {
         deley_loading();

@@ -1,4 +1,4 @@
-#include "play/LevelTextures.h"
+#include "services/ScreenTextures.h"
 
 #include <array>
 
@@ -7,9 +7,12 @@
 namespace hexpot {
 namespace {
 
+constexpr std::array kUsedOnMap{"Map/map1.jpg", "Map/map2.jpg", "Sheets/map.png", "Sheets/dialogs.png"};
+
 /// By LevelMode.
 constexpr std::array kOpeningSheets{"SJDBXX/SJDBXX1.png", "ZJXDW/ZJXDW1.png", "JJXJL/JJXJL1.png", "xmjl/xmjl1.png"};
-constexpr std::array kUsedAtOnce{"Bubble/GameBubble.png", "Sheets/cutscenes.png", "720_1040.png"};
+constexpr std::array kUsedAtOnce{"Bubble/GameBubble.png", "bg_xiaochujiemian_01.jpg", "Sheets/cutscenes.png",
+                                 "720_1040.png"};
 constexpr std::array kUsedToTeach{"daojujiesuo/daojujiesuo.png", "Sheets/tutorial.png"};
 
 /// In the order in which they can come up.
@@ -41,6 +44,12 @@ void loadNow(const char* file) {
 }
 
 } // namespace
+
+void loadMapTextures() {
+    std::vector<std::string> files(kUsedOnMap.begin(), kUsedOnMap.end());
+    files.insert(files.end(), kUsedAtOnce.begin(), kUsedAtOnce.end());
+    engine::Textures::get().expect(files);
+}
 
 void loadLevelTextures(LevelMode mode, bool teaches) {
     for (const char* file : kUsedAtOnce) {
