@@ -25,6 +25,8 @@ constexpr int kMostTouchesToALevel = 60;
 constexpr int kReplays = 3;
 /// Over all the replays. A replay may meet an effect for the first time, and its data then stays.
 constexpr long kMostHeapGrowthKb = 256;
+/// From the first chapter to any other: room for the map's further buttons and for each mode's effects.
+constexpr long kMostCampaignGrowthKb = 1024;
 
 /// What the game holds while the map lies bare.
 struct Footprint {
@@ -49,6 +51,7 @@ private:
 
     std::ostream& m_report;
     LevelDriver m_game{StartAt::Title};
+    std::optional<long> m_firstChapterHeapKb;
     int m_attempts = 0;
     int m_losses = 0;
     int m_livesAwaited = 0;
@@ -157,6 +160,10 @@ void Campaign::endChapter(int level) {
              << std::endl;
     if (after.nodes != before.nodes || after.heapKb - before.heapKb > kMostHeapGrowthKb) {
         throw DriverError("replaying it leaves nodes or memory behind");
+    }
+    m_firstChapterHeapKb = m_firstChapterHeapKb.value_or(after.heapKb);
+    if (after.heapKb - *m_firstChapterHeapKb > kMostCampaignGrowthKb) {
+        throw DriverError("memory grows with the levels played");
     }
 }
 

@@ -19,7 +19,6 @@ Action call(std::function<void()> callback);
 /// Removes the node from its parent, with clean-up.
 Action detach();
 Action show();
-Action hide();
 
 /// Adds to the position, so that overlapping relative moves add up.
 Action moveBy(float seconds, Vec2 offset);

@@ -60,10 +60,6 @@ Action show() {
     return instant([](Node& node) { node.setVisible(true); });
 }
 
-Action hide() {
-    return instant([](Node& node) { node.setVisible(false); });
-}
-
 Action moveBy(float seconds, Vec2 offset) {
     return makeTween(seconds, kNothingYet, [offset](Node& node, float& done, float t) {
         node.setPosition(node.position() + offset * (t - std::exchange(done, t)));

@@ -19,7 +19,6 @@ public:
     /// While stopped, `step` does nothing.
     void stopAnimation() { m_animating = false; }
     void startAnimation() { m_animating = true; }
-    bool isAnimating() const { return m_animating; }
 
     Scene* runningScene() const { return m_scene; }
     /// The scene, the first one too, takes over between two frames.
