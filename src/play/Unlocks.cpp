@@ -11,9 +11,21 @@ namespace {
 
 constexpr int kItemShowZ = 25;
 constexpr int kBoosterShowZ = 5;
+/// Above the booster's own show, which takes the middle of the screen.
+constexpr Vec2 kCaptionOffset{0, 290};
+constexpr float kCaptionPopSeconds = 0.25f;
+constexpr float kCaptionSeconds = 3;
 
 const Unlock& detailsOf(UnlockTag unlock) {
     return kUnlocks.at(static_cast<std::size_t>(unlock));
+}
+
+void showBoosterCaption(Node* parent, UnlockTag booster, Vec2 at) {
+    const std::string name = booster == UnlockTag::AddBall ? "add" : booster == UnlockTag::Lava ? "lava" : "elf";
+    Sprite* card = addSprite(parent, "booster-card/" + name, at, kItemShowZ);
+    card->setScale(0);
+    card->run(
+        sequence(scaleTo(kCaptionPopSeconds, 1), delay(kCaptionSeconds), scaleTo(kCaptionPopSeconds, 0), detach()));
 }
 
 } // namespace
@@ -29,6 +41,7 @@ bool WyxGameScene::presentUnlock() {
         m_item_intro_shown = true;
         Unlock_Item_Arm(which);
     } else {
+        showBoosterCaption(this, which, screenCentre() + kCaptionOffset);
         Unlock_Item(which);
     }
     return true;

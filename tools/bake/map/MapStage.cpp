@@ -1,5 +1,6 @@
 #include "bake/map/MapStage.h"
 
+#include "bake/core/Text.h"
 #include "bake/map/Painting.h"
 #include "bake/map/Scenery.h"
 #include "bake/map/Tables.h"
@@ -40,6 +41,17 @@ Json layoutTemplates(const map::World& world, const std::vector<map::Stop>& stop
     return templates;
 }
 
+/// A painting of another height would end short of the scroll view, or out of its reach.
+void checkFillsScrollView(const map::World& world, const fs::path& layoutPath) {
+    const Json layout = Json::parse(readFile(layoutPath), layoutPath);
+    for (const Json& widget : layout.listOrEmpty("children")) {
+        const Json* size = widget.find("innerSize");
+        if (size && size->list().at(1).number() != world.height) {
+            size->fail("the heights of the map's regions add up to " + numberText(world.height));
+        }
+    }
+}
+
 } // namespace
 
 Json bakeMap(Context& context, PictureSet& pictures) {
@@ -48,6 +60,7 @@ Json bakeMap(Context& context, PictureSet& pictures) {
         return {};
     }
     const map::World world = map::readWorld(Json::parse(readFile(path), path));
+    checkFillsScrollView(world, context.contentDir() / "layouts/map/map.json");
     const map::Road road(world);
     const std::vector<map::Stop> stops = map::placeStops(world, road);
 
