@@ -13,7 +13,14 @@ constexpr std::array kUsedOnMap{"Map/map1.jpg", "Map/map2.jpg", "Sheets/map.png"
 constexpr std::array kOpeningSheets{"SJDBXX/SJDBXX1.png", "ZJXDW/ZJXDW1.png", "JJXJL/JJXJL1.png", "xmjl/xmjl1.png"};
 constexpr std::array kUsedAtOnce{"Bubble/GameBubble.png", "bg_xiaochujiemian_01.jpg", "Sheets/cutscenes.png",
                                  "720_1040.png"};
-constexpr std::array kUsedToTeach{"daojujiesuo/daojujiesuo.png", "Sheets/tutorial.png"};
+/// The tips are files of their own: as one sheet, handing them to the renderer would hold up a frame.
+constexpr std::array kUsedToTeach{
+    "daojujiesuo/daojujiesuo.png",        "Sheets/tutorial.png",
+    "UI_Layout/UI/Lead/lead_first_0.png", "UI_Layout/UI/Lead/lead_rainbow.png",
+    "UI_Layout/UI/Lead/lead_fire.png",    "UI_Layout/UI/Lead/lead_magic.png",
+    "UI_Layout/UI/Lead/lead_ghost.png",   "UI_Layout/UI/Lead/lead_save.png",
+    "UI_Layout/UI/Lead/lead_boss.png",
+};
 
 /// In the order in which they can come up.
 constexpr std::array kUsedLater{
