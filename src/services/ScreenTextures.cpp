@@ -11,8 +11,9 @@ constexpr std::array kUsedOnMap{"Map/map1.jpg", "Map/map2.jpg", "Sheets/map.png"
 
 /// By LevelMode.
 constexpr std::array kOpeningSheets{"SJDBXX/SJDBXX1.png", "ZJXDW/ZJXDW1.png", "JJXJL/JJXJL1.png", "xmjl/xmjl1.png"};
+/// The owl sits in the largest cage as well as in the pause popup.
 constexpr std::array kUsedAtOnce{"Bubble/GameBubble.png", "bg_xiaochujiemian_01.jpg", "Sheets/cutscenes.png",
-                                 "720_1040.png"};
+                                 "720_1040.png", "UI_maotouying/UI_maotouying0.png"};
 /// The tips are files of their own: as one sheet, handing them to the renderer would hold up a frame.
 constexpr std::array kUsedToTeach{
     "daojujiesuo/daojujiesuo.png",        "Sheets/tutorial.png",
@@ -25,7 +26,6 @@ constexpr std::array kUsedToTeach{
 /// In the order in which they can come up.
 constexpr std::array kUsedLater{
     "Sheets/dialogs.png",
-    "UI_maotouying/UI_maotouying0.png",
     "UI_mfys_hong/UI_mfys_hong.png",
     "Sheets/rewards.png",
     "XJL_FX_Effect/XJL_FX_Effect0.png",
