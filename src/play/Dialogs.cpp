@@ -43,10 +43,11 @@ void WyxGameScene::game_pause() {
     openDialog(pause, PlayZ::kPause);
 }
 
-void WyxGameScene::openTutorial(LeadType tip) {
+Node* WyxGameScene::openTutorial(LeadType tip) {
     NBGuideLayer* guide = NBGuideLayer::create();
     openDialog(guide, PlayZ::kTutorial);
     guide->setLeadType(tip);
+    return guide;
 }
 
 void WyxGameScene::show_windows_buy_Gold() {

@@ -39,6 +39,7 @@ void WyxGameScene::update(float dt) {
         warmUpPools();
     }
     updateAllBlack();
+    forgetTipTouch();
     m_land_time += dt;
     playerData().setFreeTime(playerData().getFreeTime() + dt);
     Countdown(dt);

@@ -133,11 +133,19 @@ void WyxGameScene::FBguide() {
     if (!std::exchange(m_tutorial, false) || tip == kTips.end()) {
         return;
     }
-    openTutorial(tip->leadType);
+    m_tip = openTutorial(tip->leadType);
     m_swallow_next_touch = tip->swallowsTouch;
     // The first tip points at a red group.
     if (Bubble* ball = waitingBall(0); ball && m_level == kFirstLevel) {
         ball->change_type(BallType::Red);
+    }
+}
+
+void WyxGameScene::forgetTipTouch() {
+    // The touch that closes the tip is asked here, if at all, at once after the tip. A frame later it has gone to
+    // a widget such as the gear, and the next touch is the player's aim.
+    if (m_swallow_next_touch && !(m_tip && m_tip->parent())) {
+        m_swallow_next_touch = false;
     }
 }
 

@@ -158,9 +158,12 @@ private:
     void delay_init_bianfu();
     /// Opens the level's tip.
     void FBguide();
+    /// Once the tip is gone, the touch that closed it has been dealt with, wherever it went.
+    void forgetTipTouch();
 
     /// The level shows a tip when play starts.
     bool m_tutorial = false;
+    WeakPtr<Node> m_tip;
 
     // Unlocks.cpp
 
@@ -282,6 +285,7 @@ private:
     NodeLine* m_line = nullptr;
     Node* m_launcher_particles = nullptr;
     bool m_touch_on = false;
+    /// The tip that is up wants the touch that closes it to fire nothing.
     bool m_swallow_next_touch = false;
     /// Fingers that began to aim since the last release. Only a single one fires.
     int m_touch_count = 0;
@@ -498,7 +502,7 @@ private:
     void enableSettingsPanel();
     /// No finger that is down when a dialog opens will fire.
     void openDialog(Node* dialog, int z);
-    void openTutorial(LeadType tip);
+    Node* openTutorial(LeadType tip);
     /// Offers `m_buy_item`.
     void show_windows_buy_Gold();
     void openOnlineReward();

@@ -1,5 +1,6 @@
 #include "play/PlayTest.h"
 #include "screens/play_ui/NBGuideLayer.h"
+#include "screens/play_ui/QvGameSet.h"
 
 namespace hexpot {
 namespace {
@@ -92,6 +93,29 @@ TEST_F(OpeningTest, AFirstVisitShowsTheLevelsTipAndHandsOverItsUnlock) {
         EXPECT_TRUE(!visit.unlocked || (playerData().*visit.unlocked)());
         EXPECT_EQ(showsTip(), visit.tipAgain);
         EXPECT_TRUE(isColour(layer().queue().front()->m_type));
+    }
+}
+
+TEST_F(OpeningTest, ATipClosedByATapOnTheGearOrAnItemLeavesTheNextAimWorking) {
+    for (const int level : {4, 11, 21}) {
+        for (const bool onGear : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "level " << level << (onGear ? ", gear" : ", item"));
+            unlockItems(1);
+            driver.enterLevel({.level = level});
+            // On level 21 the boss comes first, and the items wait for it.
+            driver.waitFor(
+                "the tip", [this] { return driver.find<NBGuideLayer>() && layer().canAim(); }, 30);
+            if (onGear) {
+                driver.tap("Image_set_button");
+                EXPECT_TRUE(driver.find<QvGameSet>()->isOpen());
+                driver.tap("Image_set_button");
+            } else {
+                tapItem(ItemTag::Rainbow);
+                EXPECT_EQ(layer().queue().front()->m_type, Rainbow);
+            }
+            EXPECT_EQ(driver.find<NBGuideLayer>(), nullptr);
+            EXPECT_NO_THROW(driver.fire(0));
+        }
     }
 }
 
