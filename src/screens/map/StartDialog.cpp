@@ -15,11 +15,15 @@ namespace {
 /// The level's file is read once the pop-in is over.
 constexpr float kReadDelay = 0.5f;
 
+/// While lives are full no life is on its way, so the first one spent starts the wait for its return.
 void spendLife() {
     BubbleDataMgr& player = playerData();
+    const bool wasFull = player.getLife() >= player.getMaxPower();
     player.setLife(player.getLife() - 1);
-    if (!player.getIsStart()) {
+    if (wasFull || !player.getIsStart()) {
         player.setLastTime(BubbleDataMgr::getCurrentTime());
+    }
+    if (!player.getIsStart()) {
         player.setStartGame(true);
     }
 }

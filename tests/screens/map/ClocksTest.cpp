@@ -41,6 +41,24 @@ TEST_F(LivesTest, AClockSetBackNeitherPaysNorLengthensTheWait) {
     EXPECT_EQ(playerData().getLife(), 4);
 }
 
+TEST_F(LivesTest, ALifeSpentAtFullLivesComesBackOnlyAfterAFullWait) {
+    playerData().setStartGame(true);
+    visitWith(10);
+    skip(25min);
+    openLevel(driver, 1);
+    driver.tap("star_button");
+    ASSERT_EQ(started.size(), 1U);
+
+    visitMap(driver);
+    driver.wait(kTicks);
+    EXPECT_EQ(playerData().getLife(), 9);
+    EXPECT_GE(countdown(), "09:58");
+    skip(9min + 50s);
+    EXPECT_EQ(playerData().getLife(), 9);
+    skip(10s);
+    EXPECT_EQ(playerData().getLife(), 10);
+}
+
 using OnlineCountdownTest = MapTest;
 
 TEST_F(OnlineCountdownTest, TheRewardWaitsForOtherPopupsAndOpensByItselfOnce) {
