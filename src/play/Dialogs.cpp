@@ -29,6 +29,11 @@ void WyxGameScene::enableSettingsPanel() {
     m_settings->setCannotouch(true);
 }
 
+void WyxGameScene::disableSettingsPanel() {
+    m_settings->close();
+    m_settings->setCannotouch(false);
+}
+
 void WyxGameScene::openDialog(Node* dialog, int z) {
     // A finger that is holding the pause button would otherwise pause the level under the dialog.
     Input::get().cancelTouches();

@@ -500,6 +500,8 @@ private:
 
     void addSettingsPanel();
     void enableSettingsPanel();
+    /// Puts the gear's drawer away and makes the gear ignore touches.
+    void disableSettingsPanel();
     /// No finger that is down when a dialog opens will fire.
     void openDialog(Node* dialog, int z);
     Node* openTutorial(LeadType tip);

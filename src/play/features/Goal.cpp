@@ -48,6 +48,8 @@ void WyxGameScene::reachGoal() {
     m_shoot_panel->m_goalReached = true;
     setTouch(false);
     abandonAim();
+    // A pause now could only quit, and quitting would throw the won level away.
+    disableSettingsPanel();
     playEffect(this, "wanchengmubiao", 0, screenCentre(), PlayZ::kGoalReached)->setName("wanchengmubiao");
     playSound(SoundTag::YouWin);
     All_white();
