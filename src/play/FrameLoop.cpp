@@ -96,7 +96,8 @@ void WyxGameScene::Countdown(float dt) {
         player.setItemTime(player.getItemTime() - dt);
         return;
     }
-    if (m_goal_reached || m_ball_flying || player.getShow_WinLayer()) {
+    // A popup that opened now would take the aim from the finger, or hide the shot's end.
+    if (m_goal_reached || m_touch_count > 0 || m_ball_flying || !isAtRest() || player.getShow_WinLayer()) {
         return;
     }
     if (claimOnlineAutoOpen()) {

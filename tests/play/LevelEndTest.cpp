@@ -136,14 +136,21 @@ TEST_F(LevelEndTest, AnItemBallLoadedWhenTheGoalIsReachedIsNotCharged) {
     EXPECT_EQ(playerData().getItemNumByTag(ItemTag::Fire), 1);
 }
 
-TEST_F(LevelEndTest, AFingerThatIsDownWhenTheOnlineRewardOpensDoesNotFire) {
+TEST_F(LevelEndTest, AGiftThatFallsDueUnderAFingerWaitsUntilItsShotHasComeToRest) {
     play(kClassic);
     playerData().SetRewardItem(kFirstOnlineReward);
     playerData().setItemTime(0.5f);
+    const RefPtr<Bubble> ball = layer().queue().front();
     driver.press(driver.aimPoint(0));
-    driver.waitToSee<onlineLayer>("the online reward");
+    driver.wait(1);
+    EXPECT_EQ(driver.find<onlineLayer>(), nullptr) << "a finger is aiming";
+
     driver.release(driver.aimPoint(0));
-    EXPECT_EQ(shotsShown(), 20);
+    EXPECT_TRUE(ball->m_is_flying);
+    EXPECT_EQ(shotsShown(), 19);
+    driver.waitToSee<onlineLayer>("the online reward");
+    EXPECT_FALSE(contains(layer().queue(), ball));
+    EXPECT_TRUE(layer().isAtRest());
 }
 
 } // namespace
