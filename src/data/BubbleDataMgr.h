@@ -253,6 +253,8 @@ public:
     bool m_startSprite = false;
     /// The level that the play scene set up last, until the map has used it.
     int m_lastPlayedLevel = 0;
+    /// When the brewing clock was last read, so that a clock set back since then is noticed; 0 before the first read.
+    TimeStamp m_brewClockReadAt = 0;
     int m_mapStarSum = 0;
 
 private:

@@ -204,6 +204,30 @@ TEST_F(WorkshopTest, YellowWithTooFewBubblesLeavesOnlyTheRecipeOfTheRunningBrew)
     EXPECT_EQ(driver.find<MagicExplain>()->potion(), Potion::Red);
 }
 
+TEST_F(WorkshopTest, ABrewKeepsItsTimeWhenTheClockIsSetBack) {
+    setBubbles(80);
+    openWorkshop();
+    tap("red_button");
+    skip(10min);
+    EXPECT_THAT(text("magicTimeFnt"), HasSubstr("00:19:5"));
+    skip(-2h);
+    EXPECT_THAT(text("magicTimeFnt"), HasSubstr("00:19:5"));
+    tap("ico_bg1");
+    EXPECT_THAT(text("BitmapLabel_timeless"), HasSubstr("00:19:5"));
+    skip(20min);
+    EXPECT_EQ(potionsInStock(Potion::Red), 1);
+}
+
+TEST_F(WorkshopTest, ABrewThatStartsInTheFutureStartsNow) {
+    playerData().setItemMagic(static_cast<int>(Potion::Blue));
+    playerData().setMagicState(1);
+    playerData().setStartMagic(BubbleDataMgr::getCurrentTime() + 24 * 3600);
+    openWorkshop();
+    EXPECT_EQ(text("magicTimeFnt"), "01:30:00");
+    skip(90min);
+    EXPECT_EQ(potionsInStock(Potion::Blue), 1);
+}
+
 TEST_F(WorkshopTest, ASaveWithNoStartTimeHasNoBrew) {
     playerData().setMagicState(1);
     playerData().setItemMagic(0);
