@@ -19,6 +19,7 @@ constexpr int kBlueBanner = 3;
 constexpr int kDemoSwaps = 3;
 /// Steps in which the demonstrated guide crosses the screen.
 constexpr int kSweepSteps = 30;
+constexpr float kDemoAimRise = 100;
 // The meteor's movements.
 constexpr int kMeteorFalls = 0;
 constexpr int kMeteorBursts = 1;
@@ -69,7 +70,8 @@ void WyxGameScene::Start_aim() {
     if (const Bubble* ball = waitingBall(0)) {
         m_touch_ball_type = ball->m_type;
     }
-    m_demo_aim_pos = {m_width, m_shoot_panel->slot(QueueSlot::Launcher)->position().y + 100};
+    // A little above the launcher, so that the guide sweeps from the right edge to the left and back.
+    m_demo_aim_pos = {m_width, launcherPoint().y + kDemoAimRise};
     const auto sweep = [this](Step step) { return repeat(kSweepSteps, sequence(invoke(step), delay(0.02f))); };
     run(sequence(potionBanner(&WyxGameScene::show_magic_shcool_aim), invoke(&WyxGameScene::Magic_bomb_action),
                  delay(0.5f), sweep(&WyxGameScene::Draw_aim), sweep(&WyxGameScene::Draw_aim_left),

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <functional>
+
+#include "play/NodeLine.h"
 #include "play/PlayTest.h"
 #include "screens/play_ui/NBGuideLayer.h"
 #include "screens/play_ui/QvGameSet.h"
@@ -94,6 +98,29 @@ TEST_F(OpeningTest, AFirstVisitShowsTheLevelsTipAndHandsOverItsUnlock) {
         EXPECT_EQ(showsTip(), visit.tipAgain);
         EXPECT_TRUE(isColour(layer().queue().front()->m_type));
     }
+}
+
+TEST_F(OpeningTest, TheBluePotionSweepsTheGuideFromTheRightEdgeToTheLeftAndBack) {
+    driver.enterLevel({.level = driver.writeLevel("level 20\n" + rowsOf('R', 6)), .potion = PotionNumber::Blue});
+    // Where the guide's first dot stands, in each frame that shows it.
+    std::vector<float> firstDots;
+    const auto sample = [&] {
+        for (const line* dot : driver.findAll<line>()) {
+            if (dot->isShown()) {
+                firstDots.push_back(dot->position().x);
+                break;
+            }
+        }
+        return layer().isPlaying();
+    };
+    driver.waitFor("play", sample, 30);
+    ASSERT_GT(firstDots.size(), 40U);
+    const float launcher = layer().launcherPoint().x;
+    const auto leftmost = std::ranges::min_element(firstDots);
+    EXPECT_GT(firstDots.front(), launcher + 70);
+    EXPECT_LT(*leftmost, launcher - 70);
+    EXPECT_TRUE(std::is_sorted(firstDots.begin(), leftmost + 1, std::greater<>()));
+    EXPECT_TRUE(std::is_sorted(leftmost, firstDots.end()));
 }
 
 TEST_F(OpeningTest, ATipClosedByATapOnTheGearOrAnItemLeavesTheNextAimWorking) {
