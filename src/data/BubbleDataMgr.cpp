@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "data/BubbleSaveMgr.h"
 #include "engine/core/Clock.h"
@@ -69,6 +70,12 @@ std::tm BubbleDataMgr::localTime(TimeStamp time) {
     std::tm calendar{};
     localtime_r(&seconds, &calendar);
     return calendar;
+}
+
+bool BubbleDataMgr::isLaterDay(TimeStamp time, TimeStamp than) {
+    const std::tm day = localTime(time);
+    const std::tm earlier = localTime(than);
+    return std::pair(day.tm_year, day.tm_yday) > std::pair(earlier.tm_year, earlier.tm_yday);
 }
 
 void BubbleDataMgr::setLife(int lives) {

@@ -34,6 +34,8 @@ public:
 
     static TimeStamp getCurrentTime();
     static std::tm localTime(TimeStamp time);
+    /// Whether the first time falls on a later calendar day than the second, by local time.
+    static bool isLaterDay(TimeStamp time, TimeStamp than);
 
     // Lives and gold
 

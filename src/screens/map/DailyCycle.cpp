@@ -1,19 +1,11 @@
 #include "screens/map/DailyCycle.h"
 
-#include <utility>
-
 #include "data/BubbleDataMgr.h"
 #include "screens/shop/DailyLoginReward.h"
 #include "services/OnlineRewards.h"
 
 namespace hexpot {
 namespace {
-
-/// The year and the day in it.
-std::pair<int, int> localDate(TimeStamp time) {
-    const std::tm local = BubbleDataMgr::localTime(time);
-    return {local.tm_year, local.tm_yday};
-}
 
 void advanceLoginDay(BubbleDataMgr& player, bool clockWentBack) {
     const bool startsOver = player.getDailyDay() == kLoginDays || clockWentBack;
@@ -33,7 +25,7 @@ void advanceDailyCycle() {
     const TimeStamp now = BubbleDataMgr::getCurrentTime();
     if (last == 0) {
         player.setDailyDay(1);
-    } else if (localDate(now) > localDate(last)) {
+    } else if (BubbleDataMgr::isLaterDay(now, last)) {
         advanceLoginDay(player, now < last);
         restartOnlineRewards();
     } else {

@@ -125,7 +125,12 @@ void DailyLoginReward::touchBtnConfirm() {
     player.SetRailyRewardState(RailyRewardState::kCollected);
     player.setDailyRewardFlag(m_day);
     player.setDailyLogicReward();
-    player.setDailyRewardTime(BubbleDataMgr::getCurrentTime());
+    // A reward taken after midnight belongs to the day that the dialog offered, so that the new day offers the next.
+    const TimeStamp now = BubbleDataMgr::getCurrentTime();
+    const TimeStamp offeredDay = player.getDailyRewardTime();
+    if (offeredDay == 0 || !BubbleDataMgr::isLaterDay(now, offeredDay)) {
+        player.setDailyRewardTime(now);
+    }
     if (auto* map = host<MapHost>()) {
         map->setHieLogin();
     }

@@ -143,6 +143,25 @@ TEST_F(DailyCycleTest, AnUntakenRewardIsOfferedAgainAndTheWeekStartsOverAfterThe
     EXPECT_FALSE(playerData().getDailyRewardFlag(kLoginDays));
 }
 
+TEST_F(DailyCycleTest, AGiftTakenJustAfterMidnightLeavesTheNewDayItsOwn) {
+    visitAt(2026y / 3 / 1, 23h + 59min);
+    tap("Button_Login");
+    skip(2min);
+    tap("Button_sign_confirm");
+    EXPECT_EQ(playerData().getRainBowBallNumber(), 2);
+    driver.wait(3);
+
+    visitMap(driver);
+    EXPECT_EQ(playerData().getDailyDay(), 2);
+    EXPECT_TRUE(driver.isShown("Image_level_Login"));
+    tap("Button_Login");
+    tap("Button_sign_confirm");
+    EXPECT_EQ(playerData().getTenBallNumber(), 1);
+    driver.wait(3);
+    visitAt(2026y / 3 / 2, 23h);
+    EXPECT_FALSE(driver.isShown("Image_level_Login"));
+}
+
 TEST_F(DailyCycleTest, TheTitleRunsTheCheckWhileItLoadsAndKeepsNoMap) {
     driver.restart(StartAt::Title);
     EXPECT_NE(playerData().getDailyRewardTime(), 0);
