@@ -72,7 +72,7 @@ Bubble::Bubble(const BallProperty& record)
     }
     showPictureOfType();
     fitType();
-    decorateNewBubble();
+    decorateNewBubble(record.m_type);
     setpoint({record.m_col, record.m_row});
 }
 

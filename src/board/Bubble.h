@@ -164,7 +164,9 @@ private:
 
     // BubbleDecorations.cpp
     void addCloud();
-    void decorateNewBubble();
+    /// The black hole and the add-three ball go by the record's type, all else by the type that the bubble shows.
+    void decorateNewBubble(BallType recordType);
+    void decorateDrawnType();
     void decorateChangedBubble();
     /// What a type wears whether the bubble was made with it or changed to it.
     void decorateType();

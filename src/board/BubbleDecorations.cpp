@@ -9,11 +9,23 @@ constexpr int kFireBallLives = 2;
 
 } // namespace
 
-void Bubble::decorateNewBubble() {
-    switch (m_type) {
-    case BallType::BlackHole:
+void Bubble::decorateNewBubble(BallType recordType) {
+    if (recordType == BallType::BlackHole) {
         Black_hole_Action();
-        break;
+    } else if (recordType == BallType::AddThree) {
+        AddThreeball_Action();
+    } else {
+        decorateDrawnType();
+    }
+    if (m_attr == BallAttribute::Bat) {
+        Bat_Action();
+    } else if (m_attr == BallAttribute::SeaHorse) {
+        DiscolorEffect();
+    }
+}
+
+void Bubble::decorateDrawnType() {
+    switch (m_type) {
     case BallType::ThreeEyes:
         Three_Action();
         break;
@@ -23,11 +35,6 @@ void Bubble::decorateNewBubble() {
     default:
         decorateType();
         break;
-    }
-    if (m_attr == BallAttribute::Bat) {
-        Bat_Action();
-    } else if (m_attr == BallAttribute::SeaHorse) {
-        DiscolorEffect();
     }
 }
 

@@ -46,6 +46,35 @@ TEST_F(BubbleLookTest, EveryTypeFillsItsCellAndWearsItsDecoration) {
     }
 }
 
+TEST_F(BubbleLookTest, UnderABatOrASeaHorseOnlyTheBlackHoleAndTheAddThreeKeepTheirLooks) {
+    playerData().m_colorCount = 1;
+    const struct {
+        BallType record;
+        BallAttribute attribute;
+        std::string_view kept;
+        int life;
+    } cases[] = {
+        {BlackHole, BallAttribute::Bat, "heidong", 3},
+        {AddThree, BallAttribute::SeaHorse, "BuChongQiu_DaiJi_Effect", 1},
+        {ThreeEyes, BallAttribute::Bat, "", 1},
+        {Gear, BallAttribute::SeaHorse, "", 1},
+        {Lightning, BallAttribute::Bat, "", 1},
+        {Zombie, BallAttribute::SeaHorse, "", 1},
+    };
+    const std::vector<std::string> lost{"sanyanguai", "chilun", "shandianqiu_daiji", "binduqiu"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.record));
+        const RefPtr<Bubble> cell = addCell(c.record, c.attribute);
+        EXPECT_EQ(cell->m_type, Blue);
+        EXPECT_EQ(cell->m_life, c.life);
+        const std::vector<std::string> worn = armaturesOn(cell);
+        EXPECT_EQ(std::ranges::count(worn, c.kept), c.kept.empty() ? 0 : 1);
+        for (const std::string& decoration : lost) {
+            EXPECT_EQ(std::ranges::count(worn, decoration), 0) << decoration;
+        }
+    }
+}
+
 TEST_F(BubbleLookTest, ACloudHidesAColourUntilItIsBlownAway) {
     playerData().m_colorCount = 1;
     const RefPtr<Bubble> cell = addCell(CloudedColour);
