@@ -19,6 +19,7 @@ void restartOnlineRewards() {
     for (int reward = kFirstOnlineReward; reward < kOnlineRewardsDone; ++reward) {
         player.clearOnLineFlag(autoOpenBit(reward));
     }
+    player.setOnLine();
 }
 
 bool claimOnlineAutoOpen() {
@@ -29,6 +30,7 @@ bool claimOnlineAutoOpen() {
     }
     player.setItemTime(0);
     player.setOnLineFlag(autoOpenBit(reward));
+    player.setOnLine();
     return true;
 }
 

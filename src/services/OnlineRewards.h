@@ -1,6 +1,7 @@
 #pragma once
 
-// What the screens that count the online rewards down have in common.
+// What the screens that count the online rewards down have in common. Both save the auto-open bits at once, so that a
+// game that is killed neither opens a reward twice nor misses one.
 namespace hexpot {
 
 constexpr float kFirstOnlineWaitSeconds = 300;

@@ -11,6 +11,7 @@ void advanceLoginDay(BubbleDataMgr& player, bool clockWentBack) {
     const bool startsOver = player.getDailyDay() == kLoginDays || clockWentBack;
     if (startsOver) {
         player.clearDailyFlag();
+        player.setDailyLogicReward();
     }
     if (player.GetRailyRewardState() == RailyRewardState::kCollected) {
         player.setDailyDay(startsOver ? 1 : player.getDailyDay() + 1);

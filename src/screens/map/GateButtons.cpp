@@ -46,6 +46,7 @@ void SelectLevel::Show_lock() {
     if (const std::optional<int> gate = closedGateBefore(m_unlockedLevel)) {
         showGuanZi(*gate - 1, GateOpener::Arrival);
         playerData().setLockShowFlag(*gate);
+        playerData().setShowFlag();
     }
 }
 

@@ -125,7 +125,9 @@ void SelectLevel::onExit() {
     unscheduleAll();
     BubbleDataMgr& player = playerData();
     player.setFlag();
+    player.setShowFlag();
     player.setDailyLogicReward();
+    player.setOnLine();
     player.setOnlineTime(player.getItemTime());
 }
 
