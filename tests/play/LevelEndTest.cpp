@@ -50,6 +50,14 @@ TEST_F(LevelEndTest, AWinFiresTheBallsLeftAndSavesTheResult) {
     EXPECT_EQ(playerData().getLvStar(20), 3);
 }
 
+TEST_F(LevelEndTest, AWonLevelDropsItsWholeTopRowAnchorsIncluded) {
+    play("O X X X R R X X X X O\n X . . . . . . . . X", "goal 2, shots 3");
+    driver.shootInto(Red, 4, 1);
+    ASSERT_TRUE(layer().isGoalReached());
+    EXPECT_EQ(cellCount(), 0);
+    driver.waitToSee<WyxGameWin>("the won popup");
+}
+
 TEST_F(LevelEndTest, AFingerOnThePauseButtonDoesNothingOnceTheLevelHasEnded) {
     play(kClassic, "shots 3");
     driver.shoot(0);

@@ -81,10 +81,13 @@ void WyxGameScene::clearOneFloor(int row) {
 void WyxGameScene::dropOneFloor(int row) {
     LightingDie_action();
     Lighting_action(row);
+    // Anchors too, so that nothing hangs on from the row.
     for (Bubble* cell : m_board.row(row)) {
-        if (!isAnchor(cell->m_type)) {
-            releaseCell(cell);
+        if (isAnchor(cell->m_type)) {
+            dropboss(cell);
+            std::erase(m_anchor_vt, cell);
         }
+        releaseCell(cell);
     }
     End_fireshoot_check();
     check_poplayer();
