@@ -68,6 +68,10 @@ void WyxGameScene::add_ball_end() {
 
 void WyxGameScene::add_five_ball_and_lava() {
     m_witch->play("daiji");
+    if (isMode(LevelMode::Wheel)) {
+        Check_blowWalls();
+    }
+    m_goal_reached = false;
     m_rebirth_refill = true;
     // Three balls, of which the first two leave together.
     add_ball(1, screenCentre());

@@ -125,6 +125,24 @@ TEST_F(LevelEndTest, AContinueBringsThreeBallsThatAllFlyHoweverSoonTheyAreFired)
     driver.waitToSee<GameRebirth>("the continue offer");
 }
 
+TEST_F(LevelEndTest, AContinueOnAWheelTestsItsWallsAgain) {
+    play(kWheel, "wheel, shots 3");
+    runOutOfShots();
+    const int cells = cellCount();
+    // As if the wheel had come to rest across the left wall.
+    Node* wheel = layer().boardNode();
+    float leftmost = visibleSize().width;
+    for (const Bubble* cell : layer().board().select([](const Bubble& c) { return c.m_type != Anchor; })) {
+        leftmost = std::min(leftmost, layer().fromBoard(cell->position()).x);
+    }
+    wheel->setPositionX(wheel->position().x - leftmost);
+
+    playerData().setGold(100000);
+    driver.wait(1);
+    driver.tap("Button_buy");
+    EXPECT_LT(cellCount(), cells);
+}
+
 TEST_F(LevelEndTest, ExtraBallsThatArriveAfterTheBonusShotsAreFiredToo) {
     play("X X X X R R X X X X G\n . . . . . +", "goal 2, shots 3");
     driver.shootInto(Red, 4, 1);
