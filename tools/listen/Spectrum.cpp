@@ -96,7 +96,7 @@ std::vector<double> melBands(const Spectrum& power) {
 engine::Color heat(double level) {
     const double t = std::clamp(level, 0.0, 1.0);
     const auto channel = [](double value) {
-        return engine::toChannel(static_cast<float>(std::clamp(value, 0.0, 1.0)));
+        return engine::toChannel(static_cast<float>(255 * std::clamp(value, 0.0, 1.0)));
     };
     return {channel(3 * t), channel(3 * t - 1), channel(3 * t - 2)};
 }
