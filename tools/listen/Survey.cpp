@@ -218,7 +218,7 @@ void print(const Survey& survey, std::ostream& out) {
            "margin over the median of the tune it is heard over, the written pitch classes outside that tune's "
            "scale, and the most alike other effect (cosine of the long-term mel spectra)\n";
     out << std::left << std::setw(4) << "id" << std::setw(38) << "file" << std::setw(25) << "event" << std::right
-        << std::setw(6) << "s" << std::setw(7) << "peak" << std::setw(7) << "max M" << std::setw(8) << "margin"
+        << std::setw(6) << "s" << std::setw(7) << "peak" << std::setw(7) << "max M" << std::setw(10) << "margin"
         << "  " << std::left << std::setw(10) << "rule" << std::setw(10) << "off key"
         << "most alike\n";
     for (const EffectMeasures& effect : survey.effects) {
@@ -244,7 +244,7 @@ void print(const Survey& survey, std::ostream& out) {
         }
         out << std::left << std::setw(4) << effect.tag << std::setw(38) << effect.file << std::setw(25)
             << (hearing ? hearing->event : "-") << std::right << std::setw(6) << fixed(effect.seconds, 2)
-            << std::setw(7) << fixed(effect.peak) << std::setw(7) << fixed(effect.loudest) << std::setw(8)
+            << std::setw(7) << fixed(effect.peak) << std::setw(7) << fixed(effect.loudest) << std::setw(10)
             << (margins.empty() ? "-" : margins) << "  " << std::left << std::setw(10) << rule << std::setw(10)
             << (offKey.empty() ? "-" : offKey) << alike << " (" << fixed(row[alike], 3) << ")\n";
     }
