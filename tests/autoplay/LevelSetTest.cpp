@@ -1,6 +1,8 @@
 // The rules that hold for the levels as a whole. Those for a single level are the baker's.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "autoplay/LevelSources.h"
@@ -43,6 +45,19 @@ TEST_F(LevelSetTest, AllModesRecurAndNoneRunsLong) {
     }
 }
 
+TEST_F(LevelSetTest, NoRunOfModesComesTwice) {
+    constexpr int kFirstFreeLevel = 22;
+    constexpr std::size_t kRun = 6;
+    std::map<std::vector<Mode>, int> firstWithRun;
+    for (int first = kFirstFreeLevel; first + static_cast<int>(kRun) - 1 <= kLastLevel; ++first) {
+        std::vector<Mode> run;
+        for (int number = first; number < first + static_cast<int>(kRun); ++number) {
+            run.push_back(levels.at(number).mode);
+        }
+        EXPECT_EQ(firstWithRun.emplace(run, first).first->second, first) << "the modes from level " << first;
+    }
+}
+
 TEST_F(LevelSetTest, EachSpecialCellComesEarlyAndComesBack) {
     constexpr int kLastLesson = 35;
     for (const Kind kind : {Kind::Lightning, Kind::BlackHole, Kind::Black, Kind::Cloud, Kind::Monster, Kind::Bomb,
@@ -52,6 +67,56 @@ TEST_F(LevelSetTest, EachSpecialCellComesEarlyAndComesBack) {
         ASSERT_GE(numbers.size(), 1 + 8);
         EXPECT_LE(numbers.front(), kLastLesson);
     }
+}
+
+TEST_F(LevelSetTest, EveryObstacleReturnsInEachLateBlock) {
+    constexpr int kFirstLateLevel = 51;
+    constexpr int kBlock = 25;
+    constexpr int kLeastLevels = 4;
+    for (const Kind kind : {Kind::Monster, Kind::Gear, Kind::Zombie, Kind::BlackHole, Kind::Bat, Kind::Black}) {
+        const std::vector<int> numbers = levelsWith(kind);
+        for (int first = kFirstLateLevel; first <= kLastLevel; first += kBlock) {
+            const auto inBlock =
+                std::ranges::count_if(numbers, [&](int number) { return number >= first && number < first + kBlock; });
+            EXPECT_GE(inBlock, kLeastLevels) << "kind " << static_cast<int>(kind) << " from level " << first;
+        }
+    }
+}
+
+TEST_F(LevelSetTest, WheelsDifferInShapeAndSize) {
+    constexpr int kLastPlainWheel = 40;
+    constexpr double kMostShared = 0.75;
+    constexpr std::size_t kSmall = 20;
+    constexpr std::size_t kLarge = 50;
+    std::map<int, std::set<notation::Spot>> wheels;
+    for (const auto& [number, level] : levels) {
+        if (level.mode != Mode::Wheel) {
+            continue;
+        }
+        std::set<notation::Spot>& places = wheels[number];
+        bool special = false;
+        for (const notation::Cell& cell : level.cells) {
+            places.insert(cell.spot);
+            special = special || (cell.kind > Kind::Violet && cell.kind != Kind::Anchor);
+        }
+        EXPECT_TRUE(special || number <= kLastPlainWheel) << "wheel " << number << " has no special cell";
+    }
+
+    std::size_t smallest = kLarge;
+    std::size_t largest = 0;
+    for (auto wheel = wheels.begin(); wheel != wheels.end(); ++wheel) {
+        smallest = std::min(smallest, wheel->second.size());
+        largest = std::max(largest, wheel->second.size());
+        for (auto other = std::next(wheel); other != wheels.end(); ++other) {
+            std::vector<notation::Spot> shared;
+            std::ranges::set_intersection(wheel->second, other->second, std::back_inserter(shared));
+            const auto larger = std::max(wheel->second.size(), other->second.size());
+            EXPECT_LE(static_cast<double>(shared.size()), kMostShared * static_cast<double>(larger))
+                << "wheels " << wheel->first << " and " << other->first;
+        }
+    }
+    EXPECT_LE(smallest, kSmall);
+    EXPECT_GE(largest, kLarge);
 }
 
 TEST_F(LevelSetTest, NoTwoShareAShape) {
