@@ -62,6 +62,8 @@ AimPath traceAim(Vec2 launcher, Vec2 direction, bool aroundWheel, const std::fun
     bool topReflected = false;
     for (int stride = 1; stride <= kMostStrides; ++stride) {
         path.target = cellAt(point);
+        path.end = point;
+        path.heading = direction;
         if (path.target || point.y < kLowerLimit * screen.height || (topReflected && bounds.atTop(point))) {
             break;
         }

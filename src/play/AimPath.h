@@ -14,6 +14,9 @@ struct AimPath {
     std::vector<Vec2> dots;
     /// How many of the dots come before the first reflection.
     std::size_t directDots = 0;
+    /// The point at which it meets the target, and the heading there.
+    Vec2 end;
+    Vec2 heading;
 };
 
 /// Marches a ray from the launcher, off the side walls and, around a wheel, once off the top, until `cellAt` finds a

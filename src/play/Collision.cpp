@@ -126,16 +126,19 @@ void WyxGameScene::land(Bubble* ball, Bubble* hit) {
     joinBoard(ball);
 }
 
+int WyxGameScene::magicRowOf(const Bubble& hit) const {
+    return hit.m_type == BallType::CeilingAnchor ? 0 : rowOf(hit);
+}
+
 void WyxGameScene::landMagicBall(Bubble* ball, const Bubble& hit) {
     m_bat_control->init_bianfu(m_collide_pos);
-    const bool hitCeiling = hit.m_type == BallType::CeilingAnchor;
-    if (!hitCeiling) {
+    if (hit.m_type != BallType::CeilingAnchor) {
         ball->run(moveTo(0.04f, hit.position()));
     }
     // It stays at the head of the queue for one more frame, so that the row is cleared before the shot is resolved.
     ball->die();
     m_erasr_vt.emplace_back(ball);
-    Deley_Light_or_magic(hitCeiling ? 0 : rowOf(hit), true);
+    Deley_Light_or_magic(magicRowOf(hit), true);
 }
 
 bool WyxGameScene::check_ball_around(Bubble* ball) {

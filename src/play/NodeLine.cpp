@@ -44,6 +44,7 @@ void NodeLine::initLine(WyxGameScene& scene) {
         return hit == candidates.end() ? nullptr : hit->get();
     });
     scene.highlightRowOf(path.target);
+    m_path = path;
 
     int look = isColour(scene.m_touch_ball_type) ? colourIndex(scene.m_touch_ball_type) : kWhiteDot;
     if (scene.m_potion_blue) {

@@ -4,6 +4,7 @@
 
 #include "data/Prelude.h"
 #include "engine/scene/Sprite.h"
+#include "play/AimPath.h"
 
 namespace hexpot {
 
@@ -28,12 +29,15 @@ public:
     /// Draws the guide for the play layer's present aim.
     void initLine(WyxGameScene& scene);
     void delete_line() { setVisible(false); }
+    /// The way that the last march found, hidden dots included.
+    const AimPath& path() const { return m_path; }
 
 private:
     void showDots(const std::vector<Vec2>& points, int look);
 
     /// Its children; those beyond the present path are hidden.
     std::vector<line*> m_line_vt;
+    AimPath m_path;
 };
 
 } // namespace hexpot

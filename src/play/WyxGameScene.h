@@ -100,6 +100,11 @@ public:
     Bubble* cellHitAt(Vec2 point);
     /// The place which that ball then takes.
     Vec2 Straighten_pos(const Bubble& hit, Vec2 point, Vec2 velocity) const;
+    /// The row that a magic ball clears when this cell stops it.
+    int magicRowOf(const Bubble& hit) const;
+    /// The row that the guide has lit for a magic ball, if any.
+    std::optional<int> litRow() const { return m_aim_row; }
+    const NodeLine& guide() const { return *m_line; }
 
 private:
     friend class NodeLine;

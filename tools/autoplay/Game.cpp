@@ -23,15 +23,6 @@ constexpr int kFramesPerLook = 10;
 
 constexpr std::array kPlayerMakers{makeSkilledPlayer, makeCasualPlayer, makeRandomPlayer};
 
-void makeSaveFor(int level) {
-    standAt(level);
-    BubbleDataMgr& save = playerData();
-    save.setFirstLogin(level == kFirstLevel);
-    unlockItemsBefore(level);
-    // Their popup would open over a long game.
-    save.SetRewardItem(kOnlineRewardsDone);
-}
-
 /// The game seeds its generator with the clock's seconds. No two games share one, and neighbours lie far apart.
 unsigned secondOf(const Game& game) {
     constexpr unsigned kScatter = 2'654'435'761;
@@ -129,6 +120,15 @@ private:
 };
 
 } // namespace
+
+void makeSaveFor(int level) {
+    standAt(level);
+    BubbleDataMgr& save = playerData();
+    save.setFirstLogin(level == kFirstLevel);
+    unlockItemsBefore(level);
+    // Their popup would open over a long game.
+    save.SetRewardItem(kOnlineRewardsDone);
+}
 
 std::string describe(const Game& game) {
     return formatted("level %d, seed %d, ", game.level, game.seed).append(nameOf(game.player));

@@ -42,6 +42,9 @@ struct Record {
     bool isWon() const { return outcome.result == Result::Won; }
 };
 
+/// A save on which the level is the next to play, with what a player who got there has.
+void makeSaveFor(int level);
+
 /// "level 7, seed 3, casual".
 std::string describe(const Game& game);
 

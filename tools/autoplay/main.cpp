@@ -6,9 +6,11 @@
 #include <iostream>
 #include <set>
 
+#include "autoplay/AimSweep.h"
 #include "autoplay/Report.h"
 #include "autoplay/Tuning.h"
 #include "autoplay/Workers.h"
+#include "data/BubbleDataMgr.h"
 #include "engine/core/Log.h"
 
 namespace hexpot::autoplay {
@@ -25,6 +27,7 @@ struct Options {
     std::string sources;
     std::string tune;
     std::string curve;
+    bool aims = false;
 };
 
 /// Reads "3", "1-10" or "1-10,15".
@@ -95,7 +98,47 @@ double framesPerSecond(const std::vector<Record>& records) {
     return frames / (seconds(usage.ru_utime) + seconds(usage.ru_stime));
 }
 
+/// Sweeps the aims of each level's opening. True when the guide and the flight agree everywhere.
+bool sweep(const Options& options) {
+    const std::set<int> levels = parseNumbers(options.levels, kLastLevel);
+    const std::vector<int> numbers(levels.begin(), levels.end());
+    AimCounts total;
+    int unswept = 0;
+    runApart<AimCounts>(
+        numbers.size(), options.jobs,
+        [&](std::size_t index, AimCounts& counts) {
+            LevelDriver driver;
+            makeSaveFor(numbers[index]);
+            // The sweep loads a magic ball, to see the row that the guide lights.
+            playerData().setWinLockMagic(true);
+            playerData().setItemNumByTag(ItemTag::Magic, 1);
+            try {
+                driver.enterLevel({numbers[index]});
+                driver.waitForPlay();
+                counts = sweepAims(driver);
+            } catch (const std::exception& error) {
+                std::cerr << formatted("level %d: %s\n", numbers[index], error.what());
+            }
+        },
+        [&](std::size_t index, const AimCounts& counts, bool sound) {
+            if (!sound || !counts.swept) {
+                ++unswept;
+                std::cout << formatted("level %d: not swept\n", numbers[index]);
+                return;
+            }
+            if (counts.disagreements() > 0) {
+                std::cout << formatted("level %d: %s\n", numbers[index], describe(counts).c_str());
+            }
+            total += counts;
+        });
+    std::cout << formatted("%zu levels, %d not swept: ", numbers.size(), unswept) << describe(total) << '\n';
+    return unswept == 0 && total.disagreements() == 0;
+}
+
 bool run(const Options& options) {
+    if (options.aims) {
+        return sweep(options);
+    }
     Levels sources = chosenSources(options);
     const std::vector<Game> games = listGames(options, sources);
     std::cout << kCsvHeading << '\n';
@@ -143,6 +186,10 @@ int main(int argc, char** argv) try {
         ->check(CLI::IsMember({"shots", "stars"}))
         ->needs(sources)
         ->excludes(players);
+    app.add_flag("--aims", options.aims,
+                 "Instead of playing, compare the guide with the flight at every aim of each level's opening")
+        ->excludes(players)
+        ->excludes(sources);
     app.add_option("--curve", options.curve, "Draw the difficulty curve into this SVG file")->type_name("FILE");
     CLI11_PARSE(app, argc, argv);
     return run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
