@@ -11,6 +11,7 @@
 namespace hexpot {
 
 class BubbleHost;
+class FlightBounds;
 
 /// The one entity of the board: a cell, a ball of the shooter queue, the ball in flight or a falling ball.
 /// It knows how it looks, flies and dies. The play layer decides when, and keeps the marks of its rules here.
@@ -49,8 +50,12 @@ public:
 
     /// Takes a unit vector; a downward one is reversed. The caller schedules the update.
     void shootfire(Vec2 direction);
-    void stop_shootfire() { m_is_flying = false; }
-    /// One frame of flight. The speed is per frame, not per second.
+    void stop_shootfire() {
+        m_is_flying = false;
+        m_at_cell = false;
+    }
+    /// One frame of flight. The speed is per frame, not per second. The ball stops by itself at the first point of
+    /// its way at which the play layer says that a cell stops it, and leaves its landing to the layer.
     void update(float dt) override;
 
     // BubbleReactions.cpp
@@ -107,6 +112,10 @@ public:
     /// Steps of one pixel per frame.
     int m_step_count = 0;
     Vec2 m_velocity;
+    /// Counts towards the next test against the board.
+    int m_pixels_since_test = 0;
+    /// It has come to a cell that stops it, and waits there for the play layer to land it.
+    bool m_at_cell = false;
 
     // Death
 
@@ -193,7 +202,7 @@ private:
 
     // BubbleFlight.cpp
     void trailFlame();
-    void meetBounds();
+    void meetBounds(const FlightBounds& bounds);
     void reboundOffWall();
 
     // BubbleReactions.cpp

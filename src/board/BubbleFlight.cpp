@@ -1,6 +1,7 @@
 #include "board/Bubble.h"
 #include "board/BubbleHost.h"
 #include "board/Decorations.h"
+#include "board/Flight.h"
 #include "board/Grid.h"
 
 namespace hexpot {
@@ -9,29 +10,85 @@ namespace {
 /// A ball that comes down this far, as a share of the screen's height, is lost.
 constexpr float kBottomLine = 0.1875f;
 
+/// Where a ball flies out of the window.
+float windowTop() {
+    return visibleSize().height + ballRadius();
+}
+
 } // namespace
+
+float BubbleHost::flightCeiling() const {
+    return windowTop();
+}
+
+FlightBounds::FlightBounds(float ceiling)
+    : m_radius(ballRadius()),
+      m_width(visibleSize().width),
+      m_top(playfieldTop()),
+      m_bottom(kBottomLine * visibleSize().height),
+      m_ceiling(ceiling) {}
+
+bool FlightBounds::meetsWall(Vec2 point, Vec2 velocity) const {
+    // Only a ball heading outward is turned, or rounding could trap it in the wall.
+    return velocity.x < 0 ? point.x - m_radius <= 0 : velocity.x > 0 && point.x + m_radius >= m_width;
+}
+
+bool FlightBounds::atTopLine(Vec2 point) const {
+    return point.y - m_radius >= m_top - m_radius;
+}
+
+Meeting FlightBounds::meet(Vec2 point, Vec2& velocity, bool bouncesAtTop) const {
+    if (meetsWall(point, velocity)) {
+        velocity.x = -velocity.x;
+        return Meeting::SideWall;
+    }
+    if (bouncesAtTop && atTopLine(point)) {
+        velocity.y = -std::abs(velocity.y);
+        return Meeting::TopLine;
+    }
+    return point.y - m_radius <= m_bottom || point.y > m_ceiling ? Meeting::End : Meeting::Nothing;
+}
+
+bool FlightBounds::isTestPoint(Vec2 point, Vec2 velocity, bool bouncesAtTop, int& pixelsSinceTest) const {
+    const bool turnsNext = meetsWall(point, velocity) || (bouncesAtTop && velocity.y > 0 && atTopLine(point));
+    if (++pixelsSinceTest < kFlightTestStride && !turnsNext) {
+        return false;
+    }
+    pixelsSinceTest = 0;
+    return true;
+}
 
 void Bubble::shootfire(Vec2 direction) {
     if (m_type == BallType::Fire) {
         setRotation(90 - direction.angle() / kRadiansPerDegree);
     }
     m_is_flying = true;
+    m_pixels_since_test = 0;
+    m_at_cell = false;
     m_velocity = direction.y < 0 ? -direction : direction;
 }
 
 void Bubble::update(float /*dt*/) {
-    if (!m_is_flying || m_type == BallType::CeilingAnchor) {
+    if (!m_is_flying || m_at_cell || m_type == BallType::CeilingAnchor) {
         return;
     }
     trailFlame();
+    BubbleHost* layer = host();
+    const FlightBounds bounds(layer ? layer->flightCeiling() : windowTop());
+    const bool bouncesAtTop = m_bounce_top && m_type != BallType::Fire;
     for (int step = 0; step < m_step_count; ++step) {
-        meetBounds();
+        meetBounds(bounds);
         if (m_life < 1) {
             m_is_flying = false;
             die();
             return;
         }
         setPosition(position() + m_velocity);
+        if (bounds.isTestPoint(position(), m_velocity, bouncesAtTop, m_pixels_since_test) && layer &&
+            layer->stopsFlight(*this)) {
+            m_at_cell = true;
+            return;
+        }
     }
 }
 
@@ -43,21 +100,22 @@ void Bubble::trailFlame() {
     }
 }
 
-void Bubble::meetBounds() {
-    const Size screen = visibleSize();
-    const float radius = ballRadius();
-    const float lowerEdge = position().y - radius;
+void Bubble::meetBounds(const FlightBounds& bounds) {
     const bool isFire = m_type == BallType::Fire;
-    const bool atTopLine = lowerEdge >= playfieldTop() - radius;
-    // Only a ball heading outward is turned, or rounding could trap it in the wall.
-    const bool atWall = m_velocity.x < 0 ? position().x - radius <= 0 : position().x + radius >= screen.width;
-
-    if (atWall && m_velocity.x != 0) {
+    switch (bounds.meet(position(), m_velocity, m_bounce_top && !isFire)) {
+    case Meeting::SideWall:
         reboundOffWall();
-    } else if (atTopLine && m_bounce_top && !isFire) {
-        m_velocity.y = -std::abs(m_velocity.y);
-    } else if (lowerEdge <= kBottomLine * screen.height || lowerEdge >= screen.height || (atTopLine && isFire)) {
+        break;
+    case Meeting::End:
         m_life = 0;
+        break;
+    case Meeting::Nothing:
+        if (isFire && bounds.atTopLine(position())) {
+            m_life = 0;
+        }
+        break;
+    case Meeting::TopLine:
+        break;
     }
 }
 
@@ -65,7 +123,6 @@ void Bubble::reboundOffWall() {
     if (BubbleHost* layer = host()) {
         layer->play_wall_sound(WallKind::SideWall);
     }
-    m_velocity.x = -m_velocity.x;
     if (m_type == BallType::Fire) {
         --m_life;
         setRotation(-rotation());

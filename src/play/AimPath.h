@@ -19,8 +19,18 @@ struct AimPath {
     Vec2 heading;
 };
 
-/// Marches a ray from the launcher, off the side walls and, around a wheel, once off the top, until `cellAt` finds a
-/// cell at one of its points. A downward direction is reversed.
-AimPath traceAim(Vec2 launcher, Vec2 direction, bool aroundWheel, const std::function<Bubble*(Vec2)>& cellAt);
+/// What the march needs to know of the ball and the board.
+struct AimRules {
+    /// The ball reflects off the top, as around a wheel.
+    bool bouncesAtTop = false;
+    /// Above this height nothing can stop the ball.
+    float ceiling = 0;
+    /// The cell that stops the ball at a point of its way, or null.
+    std::function<Bubble*(Vec2)> cellAt;
+};
+
+/// Follows the way that a ball fired from the launcher takes, off the walls, and asks `cellAt` at each point at which
+/// the ball is tested, until a cell stops it or it is lost. A downward direction is reversed.
+AimPath traceAim(Vec2 launcher, Vec2 direction, const AimRules& rules);
 
 } // namespace hexpot

@@ -57,6 +57,21 @@ Bubble* WyxGameScene::cellHitAt(Vec2 point) {
     return lastInReach(Check_Side_Vt(), toBoard(point), m_hit_distance);
 }
 
+float WyxGameScene::flightCeiling() const {
+    // Deep boards keep their top rows above the window, and a ball must be able to reach them. Below the window's
+    // top a ball goes on, as one that comes back from the top around a wheel must.
+    float ceiling = BubbleHost::flightCeiling();
+    for (const Bubble* cell : m_board.cells()) {
+        ceiling = std::max(ceiling, fromBoard(cell->position()).y + m_hit_distance);
+    }
+    return ceiling;
+}
+
+bool WyxGameScene::stopsFlight(const Bubble& ball) {
+    // A fire ball burns its way on.
+    return ball.m_type != BallType::Fire && cellHitAt(ball.position());
+}
+
 Vec2 WyxGameScene::Straighten_pos(const Bubble& hit, Vec2 point, Vec2 velocity) const {
     return landingPlace(m_board, hit, toBoard(point - velocity * kSnapBack));
 }
@@ -87,8 +102,14 @@ void WyxGameScene::Shoot_ball_death() {
 
 void WyxGameScene::check_by_side() {
     Bubble* ball = m_shot_ball;
+    if (!ball->m_at_cell) {
+        // It stops by itself at the first point of its way at which a cell stops it.
+        return;
+    }
     Bubble* hit = cellHitAt(ball->position());
     if (!hit) {
+        // The board has changed since the ball stopped.
+        ball->m_at_cell = false;
         return;
     }
     ball->stop_shootfire();

@@ -36,13 +36,11 @@ NodeLine::NodeLine() {
 }
 
 void NodeLine::initLine(WyxGameScene& scene) {
-    const Bubbles& candidates = scene.Check_Side_Vt();
-    AimPath path = traceAim(scene.launcherPoint(), scene.m_aim_dir, scene.isMode(LevelMode::Wheel), [&](Vec2 point) {
-        const Vec2 local = scene.toBoard(point);
-        const auto hit = std::ranges::find_if(
-            candidates, [&](const Bubble* cell) { return cell->position().distance(local) <= scene.m_hit_distance; });
-        return hit == candidates.end() ? nullptr : hit->get();
-    });
+    AimPath path =
+        traceAim(scene.launcherPoint(), scene.m_aim_dir,
+                 {.bouncesAtTop = scene.isMode(LevelMode::Wheel) && scene.m_touch_ball_type != BallType::Fire,
+                  .ceiling = scene.flightCeiling(),
+                  .cellAt = [&scene](Vec2 point) { return scene.cellHitAt(point); }});
     scene.highlightRowOf(path.target);
     m_path = path;
 

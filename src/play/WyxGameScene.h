@@ -63,6 +63,8 @@ public:
     // BubbleHost, and what the drop zone reports
 
     void play_wall_sound(WallKind kind) override;
+    float flightCeiling() const override;
+    bool stopsFlight(const Bubble& ball) override;
     std::vector<RefPtr<Armature>>& comboEffectPool() override { return m_lianji_vt; }
     /// `level` is the number of bats that the ball has struck before.
     void play_bianfu_sound(int level);

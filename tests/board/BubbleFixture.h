@@ -15,8 +15,17 @@ protected:
     struct TinyHost : Layer, BubbleHost {
         void play_wall_sound(WallKind /*kind*/) override { ++wallContacts; }
         std::vector<RefPtr<Armature>>& comboEffectPool() override { return pool; }
+        float flightCeiling() const override { return ceiling.value_or(BubbleHost::flightCeiling()); }
+        bool stopsFlight(const Bubble& ball) override {
+            testPoints.push_back(ball.position());
+            return ball.position().y >= cellsFrom;
+        }
 
         int wallContacts = 0;
+        std::optional<float> ceiling;
+        /// A ball is stopped from this height on.
+        float cellsFrom = std::numeric_limits<float>::max();
+        std::vector<Vec2> testPoints;
         std::vector<RefPtr<Armature>> pool;
     };
 

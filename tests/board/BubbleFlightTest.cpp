@@ -65,5 +65,26 @@ TEST_F(BubbleFlightTest, AFireBallBurstsAtItsSecondWallOrAtTheTop) {
     EXPECT_NEAR(steep->position().y, 1160, 1);
 }
 
+TEST_F(BubbleFlightTest, ABallAsksItsHostEveryTwentyPixelsAndAtEachWallAndWaitsWhereItIsStopped) {
+    const RefPtr<Bubble> ball = fire(BallType::Red, {1, 1});
+    host->cellsFrom = 900;
+    driver.step(30);
+    ASSERT_TRUE(ball->m_is_flying);
+    EXPECT_TRUE(ball->m_at_cell);
+    EXPECT_EQ(ball->position(), host->testPoints.back());
+    EXPECT_GE(ball->position().y, 900);
+    EXPECT_LT(host->testPoints.end()[-2].y, 900);
+    EXPECT_EQ(host->wallContacts, 1);
+    // The first steps are strides, and the wall is met between two.
+    EXPECT_NEAR(host->testPoints.front().distance({360, 420}), 20, 0.01);
+    EXPECT_EQ(std::ranges::count_if(host->testPoints, [](Vec2 point) { return point.x + ballRadius() >= 720; }), 1);
+}
+
+TEST_F(BubbleFlightTest, ABallFliesOnAboveTheWindowWhileCellsUpThereCanStopIt) {
+    host->ceiling = 2000;
+    const RefPtr<Bubble> ball = fire(BallType::Red, {0, 1});
+    EXPECT_NEAR(flyToTheEnd(ball), 2000, 1);
+}
+
 } // namespace
 } // namespace hexpot

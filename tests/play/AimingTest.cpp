@@ -1,3 +1,4 @@
+#include "driver/game/MapSteps.h"
 #include "engine/input/Input.h"
 #include "play/NodeLine.h"
 #include "play/PlayTest.h"
@@ -103,6 +104,31 @@ TEST_F(AimingTest, TheSwapTurnsTheBallsThatAreShown) {
         EXPECT_LT(expected.front()->position().distance(layer().launcherPoint()), 0.1);
         EXPECT_EQ(std::ranges::count_if(expected, [](const Bubble* ball) { return ball->isShown(); }), shown);
         EXPECT_NE(layer().findNamed("halo"), nullptr);
+    }
+}
+
+TEST_F(AimingTest, AShotUpTheChannelOfADeepBoardLandsAtItsTopWhereTheGuideSaid) {
+    // The top rows of both stand above the window.
+    for (const auto& [level, column, row] : {std::tuple{5, 5, 2}, {7, 5, 3}}) {
+        SCOPED_TRACE(level);
+        standAt(level);
+        unlockItemsBefore(kLastLevel);
+        driver.enterLevel({level});
+        driver.waitForPlay();
+        driver.loadLauncher(Green);
+        const std::size_t cells = layer().board().size();
+        const std::size_t balls = layer().queue().size();
+
+        driver.press(driver.aimPoint(0));
+        const AimPath guide = layer().guide().path();
+        ASSERT_NE(guide.target, nullptr);
+        EXPECT_EQ(layer().Straighten_pos(*guide.target, guide.end, guide.heading), Vec2(column, row));
+        driver.release(driver.aimPoint(0));
+        driver.settle();
+        EXPECT_EQ(layer().queue().size(), balls - 1);
+        ASSERT_EQ(layer().board().size(), cells + 1);
+        ASSERT_NE(driver.cell(column, row), nullptr);
+        EXPECT_EQ(driver.cell(column, row)->m_type, Green);
     }
 }
 

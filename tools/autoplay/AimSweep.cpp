@@ -34,12 +34,13 @@ Flight fly(WyxGameScene& layer, Vec2 direction) {
     for (int frame = 0; frame < kMostFrames && ball->m_life > 0; ++frame) {
         ball->update(0);
         flight.bounced |= ball->m_velocity != heading;
-        if (ball->m_life <= 0) {
-            break;
-        }
-        if (Bubble* hit = layer.cellHitAt(ball->position())) {
-            flight = {hit, layer.Straighten_pos(*hit, ball->position(), ball->m_velocity), flight.bounced};
-            break;
+        // As the layer does it, in each frame.
+        if (ball->m_life > 0 && ball->m_at_cell) {
+            if (Bubble* hit = layer.cellHitAt(ball->position())) {
+                flight = {hit, layer.Straighten_pos(*hit, ball->position(), ball->m_velocity), flight.bounced};
+                break;
+            }
+            ball->m_at_cell = false;
         }
     }
     ball->removeFromParent();

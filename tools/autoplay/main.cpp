@@ -126,7 +126,7 @@ bool sweep(const Options& options) {
                 std::cout << formatted("level %d: not swept\n", numbers[index]);
                 return;
             }
-            if (counts.disagreements() > 0) {
+            if (counts.disagreements() > 0 || counts.unmarked > 0) {
                 std::cout << formatted("level %d: %s\n", numbers[index], describe(counts).c_str());
             }
             total += counts;

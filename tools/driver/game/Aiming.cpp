@@ -11,18 +11,44 @@ using Moments = std::vector<AimTable::Moment>;
 
 constexpr float kAngleStep = 0.5f;
 
+/// Stands in for the play layer under a ball that flies over an empty board, and notes each point at which the layer
+/// would be asked whether a cell stops it.
+class FlightRecorder : public Node, public BubbleHost {
+public:
+    explicit FlightRecorder(float ceiling) : m_ceiling(ceiling) {}
+
+    void play_wall_sound(WallKind /*kind*/) override {}
+    std::vector<RefPtr<Armature>>& comboEffectPool() override { return m_effects; }
+    float flightCeiling() const override { return m_ceiling; }
+    bool stopsFlight(const Bubble& ball) override {
+        moments.push_back({ball.position(), ball.m_velocity});
+        return false;
+    }
+
+    Moments moments;
+
+private:
+    float m_ceiling;
+    std::vector<RefPtr<Armature>> m_effects;
+};
+
+/// A board that scrolls down later has its ceiling lower; this much is kept for one that rises.
+constexpr float kCeilingMargin = 300;
+
 /// The whole flight, as if the board were empty.
 Moments fly(const WyxGameScene& layer, float angle) {
-    // A real ball, but without a parent, so that nobody sees or hears it.
-    Bubble* probe = Bubble::create(BallProperty(BallType::Blue));
+    const RefPtr<FlightRecorder> recorder = make<FlightRecorder>(layer.flightCeiling() + kCeilingMargin);
+    // A real ball, but out of the scene, so that nobody sees or hears it.
+    const RefPtr<Bubble> probe = Bubble::create(BallProperty(BallType::Blue));
+    recorder->addChild(probe.get());
     probe->m_bounce_top = layer.levelData().m_mode == LevelMode::Wheel;
     probe->setPosition(layer.launcherPoint());
     probe->shootfire(directionOf(angle));
-    Moments moments;
-    for (probe->update(0); probe->m_is_flying; probe->update(0)) {
-        moments.push_back({probe->position(), probe->m_velocity});
+    while (probe->m_is_flying) {
+        probe->update(0);
     }
-    return moments;
+    probe->removeFromParent();
+    return std::move(recorder->moments);
 }
 
 /// The shot at one angle, as the narrowest of fans.

@@ -45,7 +45,7 @@ public:
     /// The steepest angle at which the ball would be lost.
     std::optional<float> missingAngle() const;
 
-    /// The ball at the end of a frame.
+    /// The ball where it is tested against the board.
     struct Moment {
         Vec2 position;
         Vec2 velocity;
