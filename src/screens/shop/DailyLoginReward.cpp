@@ -125,10 +125,12 @@ void DailyLoginReward::touchBtnConfirm() {
     player.SetRailyRewardState(RailyRewardState::kCollected);
     player.setDailyRewardFlag(m_day);
     player.setDailyLogicReward();
-    // A reward taken after midnight belongs to the day that the dialog offered, so that the new day offers the next.
+    // A reward taken on another day, after midnight or with the clock set back, belongs to the day that the dialog
+    // offered: so the day after that one offers the next, and no day offers two.
     const TimeStamp now = BubbleDataMgr::getCurrentTime();
     const TimeStamp offeredDay = player.getDailyRewardTime();
-    if (offeredDay == 0 || !BubbleDataMgr::isLaterDay(now, offeredDay)) {
+    const bool isSameDay = !BubbleDataMgr::isLaterDay(now, offeredDay) && !BubbleDataMgr::isLaterDay(offeredDay, now);
+    if (offeredDay == 0 || isSameDay) {
         player.setDailyRewardTime(now);
     }
     if (auto* map = host<MapHost>()) {

@@ -162,6 +162,20 @@ TEST_F(DailyCycleTest, AGiftTakenJustAfterMidnightLeavesTheNewDayItsOwn) {
     EXPECT_FALSE(driver.isShown("Image_level_Login"));
 }
 
+TEST_F(DailyCycleTest, AGiftTakenWithTheClockSetBackLeavesThatDayNoOtherGift) {
+    visitAt(2026y / 3 / 2, 12h);
+    tap("Button_Login");
+    skip(-24h);
+    tap("Button_sign_confirm");
+    EXPECT_EQ(playerData().getRainBowBallNumber(), 2);
+    driver.wait(3);
+
+    visitAt(2026y / 3 / 2, 18h);
+    EXPECT_FALSE(driver.isShown("Image_level_Login"));
+    visitAt(2026y / 3 / 3, 1h);
+    EXPECT_TRUE(driver.isShown("Image_level_Login"));
+}
+
 TEST_F(DailyCycleTest, TheTitleRunsTheCheckWhileItLoadsAndKeepsNoMap) {
     driver.restart(StartAt::Title);
     EXPECT_NE(playerData().getDailyRewardTime(), 0);
