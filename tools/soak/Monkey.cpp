@@ -1,6 +1,7 @@
 #include "soak/Monkey.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <optional>
 
@@ -46,7 +47,12 @@ void collectTouchable(Node& node, std::vector<Widget*>& found) {
 
 class Monkey {
 public:
-    Monkey(const MonkeyRun& run, Tally& tally) : m_run(run), m_tally(tally), m_dice(run.seed) {}
+    Monkey(const MonkeyRun& run, Tally& tally) : m_run(run), m_tally(tally), m_dice(run.seed) {
+        if (run.watchesClocks) {
+            m_watch.emplace(tally.clocks);
+            m_game.showFramesTo([this] { m_watch->noteFrame(m_game); });
+        }
+    }
 
     void play();
 
@@ -74,7 +80,12 @@ private:
     void wait() { m_game.step(m_dice.below(kLongestWait)); }
     void visitBackground();
     void closeVideo();
-    void jumpClock() { Clock::get().advance(pick(kClockJumps)); }
+    void jumpClock() { moveClock(m_watch ? anyJump() : pick(kClockJumps)); }
+    void moveClock(std::chrono::seconds jump);
+    std::chrono::seconds anyJump();
+    void jumpToMidnight();
+    void takeGiftAtMidnight();
+    void brew();
     void shortenOnlineWait();
     void restart();
     void shootAnywhere();
@@ -94,17 +105,21 @@ private:
     const MonkeyRun& m_run;
     Tally& m_tally;
     autoplay::Dice m_dice;
-    LevelDriver m_game;
+    WatchedDriver m_game;
     /// Where each spare finger is down.
     std::array<std::optional<Vec2>, kSpareFingers> m_fingers;
     std::vector<WeakPtr<Node>> m_knownScreens;
     std::map<std::string, int> m_touches;
     int m_videosClosed = 0;
+    std::optional<ClockWatch> m_watch;
 };
 
 void Monkey::play() {
-    const std::string save = makeUpSave(m_run.seed, m_dice);
+    const std::string save = m_watch ? makeUpClockSave(m_run.seed, m_dice) : makeUpSave(m_run.seed, m_dice);
     m_game.restart(StartAt::Launch);
+    if (m_watch) {
+        m_watch->begin(m_game);
+    }
     const char* doing = "launch";
     try {
         while (m_game.frameCount() < m_run.frames) {
@@ -144,14 +159,29 @@ const Monkey::Move& Monkey::chooseMove() {
         {"head for a level",       &Monkey::headForALevel,         0,  25},
         {"find the way out",       &Monkey::findTheWayOut,         2,   6},
     }};
+    static constexpr std::array<Move, 4> kClockMoves{{
+        {"clock jump",             &Monkey::jumpClock,            30,  70},
+        {"to midnight",            &Monkey::jumpToMidnight,        3,  10},
+        {"gift at midnight",       &Monkey::takeGiftAtMidnight,    0,  12},
+        {"brew",                   &Monkey::brew,                  0,  12},
+    }};
     // clang-format on
     const auto weight = frontScreen(m_game).as<WyxGameScene>() ? &Move::weightInPlay : &Move::weightElsewhere;
-    int total = 0;
+    std::vector<const Move*> moves;
     for (const Move& move : kMoves) {
-        total += move.*weight;
+        moves.push_back(&move);
+    }
+    if (m_watch) {
+        for (const Move& move : kClockMoves) {
+            moves.push_back(&move);
+        }
+    }
+    int total = 0;
+    for (const Move* move : moves) {
+        total += move->*weight;
     }
     int lot = m_dice.below(total);
-    return *std::ranges::find_if(kMoves, [&](const Move& move) { return (lot -= move.*weight) < 0; });
+    return **std::ranges::find_if(moves, [&](const Move* move) { return (lot -= move->*weight) < 0; });
 }
 
 void Monkey::makeMove(const Move& move) {
@@ -162,6 +192,9 @@ void Monkey::makeMove(const Move& move) {
     m_game.step(pick(kPauses));
     noteScreens();
     checkState(m_game);
+    if (m_watch) {
+        m_watch->check(m_game);
+    }
     if (m_dice.percent(kDrawPercent)) {
         checkDrawing();
     }
@@ -280,6 +313,50 @@ void Monkey::closeVideo() {
         m_game.closeVideo();
     }
     host.videoReady = m_dice.percent(85);
+}
+
+void Monkey::moveClock(std::chrono::seconds jump) {
+    Clock::get().advance(jump);
+    if (m_watch) {
+        m_watch->noteJump(jump);
+    }
+}
+
+/// From a second to ten days, as often at each scale, and forward twice as often as back.
+std::chrono::seconds Monkey::anyJump() {
+    constexpr double kLongest = 10 * 24 * 3600;
+    const double scale = std::pow(kLongest, (1 + m_dice.within(1)) / 2);
+    const auto jump = std::chrono::seconds(std::lround(scale));
+    return m_dice.percent(33) ? -jump : jump;
+}
+
+/// To a few seconds before the next local midnight.
+void Monkey::jumpToMidnight() {
+    constexpr int kDay = 24 * 3600;
+    const std::tm local = BubbleDataMgr::localTime(BubbleDataMgr::getCurrentTime());
+    const int sinceMidnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    moveClock(std::chrono::seconds(kDay - sinceMidnight - 1 - m_dice.below(20)));
+}
+
+/// Opens the login gift on one day and takes it on the next.
+void Monkey::takeGiftAtMidnight() {
+    if (!frontScreen(m_game).as<SelectLevel>()) {
+        return headForALevel();
+    }
+    jumpToMidnight();
+    if (m_game.tryTap("Button_Login")) {
+        m_game.step(pick(kPauses));
+        moveClock(30s);
+        m_game.tryTap("Button_sign_confirm");
+    }
+}
+
+void Monkey::brew() {
+    constexpr std::array kButtons{"red_button", "yellow_button", "blue_button"};
+    if (frontScreen(m_game).as<SelectLevel>() && m_game.tryTap("magic_school")) {
+        m_game.wait(0.5f);
+        m_game.tryTap(pick(kButtons));
+    }
 }
 
 /// This countdown runs in game time, which a jump of the clock does not reach.

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "soak/ClockWatch.h"
+
 // A player who does anything at any moment: touches, second fingers, the back key, videos, the clock, restarts.
 namespace hexpot::soak {
 
@@ -16,6 +18,7 @@ struct Tally {
     std::map<std::string_view, int> screens;
     /// How often each widget was touched, by the names of its screen and of itself.
     std::map<std::string, int> widgets;
+    ClockTally clocks;
 };
 
 struct MonkeyRun {
@@ -26,6 +29,8 @@ struct MonkeyRun {
     bool traces = false;
     /// Where to put a picture of the screen on a failure; empty for none.
     std::string failurePicture{};
+    /// Moves the clock far more, often to just before midnight, and checks the economy's clocks after every move.
+    bool watchesClocks = false;
 };
 
 /// Launches a game of its own. Throws a DriverError at the first fault.

@@ -38,7 +38,7 @@ void makeProgress(Stage stage, Dice& dice) {
     }
 }
 
-void fillPockets(Dice& dice) {
+void fillPockets(Dice& dice, int leastBubbles = 0) {
     BubbleDataMgr& player = playerData();
     player.setGold(kPurses.at(dice.below(kPurses.size())));
     player.setLife(between(dice, 0, player.getMaxPower()));
@@ -46,7 +46,7 @@ void fillPockets(Dice& dice) {
     player.setStartGame(true);
     for (const auto set :
          {&BubbleDataMgr::setRedNumber, &BubbleDataMgr::setYellowNumber, &BubbleDataMgr::setBlueNumber}) {
-        (player.*set)(between(dice, 0, kMostBubbles));
+        (player.*set)(between(dice, leastBubbles, kMostBubbles));
     }
     for (const auto set :
          {&BubbleDataMgr::setMagic1, &BubbleDataMgr::setMagic2, &BubbleDataMgr::setMagic3,
@@ -56,17 +56,32 @@ void fillPockets(Dice& dice) {
     unlockItemsBefore(player.getLvLock());
 }
 
+std::string describeSave() {
+    const BubbleDataMgr& player = playerData();
+    return formatted("level %d, %d gold, %d lives", player.getLvLock(), player.getGold(), player.getLife());
+}
+
 } // namespace
 
 std::string makeUpSave(unsigned seed, Dice& dice) {
     const auto stage = static_cast<Stage>(seed % static_cast<unsigned>(Stage::Count));
-    BubbleDataMgr& player = playerData();
     if (stage != Stage::Fresh) {
-        player.setFirstLogin(false);
+        playerData().setFirstLogin(false);
         makeProgress(stage, dice);
         fillPockets(dice);
     }
-    return formatted("level %d, %d gold, %d lives", player.getLvLock(), player.getGold(), player.getLife());
+    return describeSave();
+}
+
+std::string makeUpClockSave(unsigned seed, Dice& dice) {
+    constexpr std::array kStages{Stage::Late, Stage::AtGate, Stage::Finished, Stage::Early, Stage::Late};
+    constexpr int kLongestLifeWait = 2 * 3600;
+    BubbleDataMgr& player = playerData();
+    player.setFirstLogin(false);
+    makeProgress(kStages.at(seed % kStages.size()), dice);
+    fillPockets(dice, kMostBubbles / 2);
+    player.setLastTime(BubbleDataMgr::getCurrentTime() - dice.below(kLongestLifeWait));
+    return describeSave();
 }
 
 } // namespace hexpot::soak

@@ -1,6 +1,8 @@
 // hexpot-soak: long runs of the whole game, by touches and without a window.
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <ctime>
 #include <iostream>
 
 #include "engine/core/Log.h"
@@ -45,6 +47,37 @@ bool runMonkeys(const MonkeyOptions& options) {
     return isSound && (unreached == 0 || !options.demandsAllScreens);
 }
 
+struct ClockOptions {
+    MonkeyRun first{.frames = 20'000, .watchesClocks = true};
+    unsigned runs = 20;
+    /// Runs take them in turn.
+    std::vector<std::string> zones{"EAST-9", "WEST+3:30"};
+};
+
+bool watchClocks(const ClockOptions& options) {
+    Tally tally;
+    int findings = 0;
+    for (MonkeyRun run = options.first; run.seed - options.first.seed < options.runs; ++run.seed) {
+        const std::string& zone = options.zones.at((run.seed - options.first.seed) % options.zones.size());
+        setenv("TZ", zone.c_str(), 1);
+        tzset();
+        try {
+            runMonkey(run, tally);
+        } catch (const DriverError& error) {
+            std::cerr << "TZ=" << zone << ", " << error.what() << '\n';
+            ++findings;
+        }
+    }
+    const ClockTally& clocks = tally.clocks;
+    std::cout << formatted(
+        "%u runs, %ld frames, %ld steps, %ld clock jumps (%d to just before midnight), %ld checks, "
+        "%d findings\n",
+        options.runs, tally.frames, clocks.steps, clocks.jumps, clocks.midnights, clocks.checks, findings);
+    std::cout << formatted("%d lives came back, %d brews finished, %d login gifts taken\n", clocks.livesBack,
+                           clocks.brewsFinished, clocks.loginGifts);
+    return findings == 0;
+}
+
 bool run(int argc, char** argv) {
     CLI::App commandLine("Long runs of the whole game, by touches and without a window.", "hexpot-soak");
     commandLine.require_subcommand(1)->option_defaults()->always_capture_default();
@@ -58,6 +91,16 @@ bool run(int argc, char** argv) {
     monkey->add_flag("--trace", options.first.traces, "Print every move");
     monkey->add_option("--picture", options.first.failurePicture, "A PNG file for the screen on a failure");
 
+    ClockOptions clockOptions;
+    CLI::App* clock = commandLine.add_subcommand(
+        "clock", "Random play while the clock jumps, checking lives, brews, gifts and gates");
+    clock->add_option("--seed", clockOptions.first.seed, "The seed of the first run");
+    clock->add_option("--runs", clockOptions.runs, "How many runs, each with the next seed");
+    clock->add_option("--frames", clockOptions.first.frames, "The length of a run");
+    clock->add_option("--zones", clockOptions.zones, "Time zones, as TZ takes them, for the runs in turn");
+    clock->add_flag("--trace", clockOptions.first.traces, "Print every move");
+    clock->add_option("--picture", clockOptions.first.failurePicture, "A PNG file for the screen on a failure");
+
     int lastLevel = kLastLevel;
     commandLine.add_subcommand("campaign", "From a fresh save to the last win, watching nodes and memory")
         ->add_option("--to", lastLevel, "The last level to win")
@@ -70,6 +113,9 @@ bool run(int argc, char** argv) {
     }
     if (monkey->parsed()) {
         return runMonkeys(options);
+    }
+    if (clock->parsed()) {
+        return watchClocks(clockOptions);
     }
     playCampaign(lastLevel, std::cout);
     return true;
