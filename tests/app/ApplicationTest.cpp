@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "app/host/AdAdapter.h"
 #include "app/host/GameHelper.h"
 #include "data/USERDATACenter.h"
+#include "driver/LogRecorder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Notifications.h"
 #include "support/GameTest.h"
@@ -78,6 +81,19 @@ TEST_F(ApplicationTest, EachKindOfVideoPaysItsOwnReward) {
         EXPECT_EQ(std::exchange(posted, ""), video.notification);
     }
     EXPECT_EQ(driver.host().videos, std::ssize(cases));
+}
+
+TEST(VideoTest, AVideoThatClosesWhenNoGameIsRunningIsOnlyLogged) {
+    const LogRecorder log;
+    onCloseVideoAd();
+    {
+        GameDriver game;
+        AdAdapter::showAwardVideo(VideoType::Gold);
+    }
+    onCloseVideoAd();
+    EXPECT_EQ(
+        std::ranges::count_if(log.lines(), [](const std::string& line) { return line.starts_with("a video closed"); }),
+        2);
 }
 
 TEST_F(DriverTest, AHostWithoutTheMethodsIsSkippedButItsInterstitialStillCounts) {

@@ -3,6 +3,7 @@
 #include "data/BubbleDataMgr.h"
 #include "data/USERDATACenter.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Notifications.h"
 #include "services/Gold.h"
@@ -46,7 +47,9 @@ void GameHelper::getVideoReward(VideoType kind) {
 }
 
 void onCloseVideoAd() {
-    MainThread::get().post([] { GameHelper::getVideoReward(USERDATACenter::getVideoType()); });
+    if (!MainThread::postIfRunning([] { GameHelper::getVideoReward(USERDATACenter::getVideoType()); })) {
+        logWarning("a video closed while the game was not running; there is nothing to pay its reward to");
+    }
 }
 
 } // namespace hexpot

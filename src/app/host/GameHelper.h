@@ -21,6 +21,7 @@ public:
 };
 
 /// The host's report that a video has closed. Any thread may make it; the pending reward is paid on the main thread.
+/// With no game running it is only logged.
 void onCloseVideoAd();
 
 } // namespace hexpot
