@@ -6,6 +6,7 @@
 
 #include "app/HexpotApplication.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/LogFile.h"
 #include "engine/Engine.h"
 #include "engine/backend/Folders.h"
 #include "engine/backend/Speakers.h"
@@ -17,19 +18,28 @@ namespace {
 constexpr const char* kProgramName = "hexpot";
 constexpr int kUsageError = 2;
 
-struct Folders {
+struct Settings {
     std::string content = (std::filesystem::path(executableFolder()).parent_path() / "share" / kProgramName).string();
     std::string save = userDataFolder(kProgramName);
+    std::string state = userStateFolder(kProgramName);
+    long videoPause = kDefaultVideoPause.count();
 };
 
-void play(const Folders& folders) {
-    if (!std::filesystem::exists(std::filesystem::path(folders.content) / "pictures.json")) {
-        throw std::runtime_error("the game's content is not in " + folders.content + "; name its folder with --assets");
+void play(const Settings& settings) {
+    if (settings.save.empty()) {
+        throw std::runtime_error(
+            "there is no folder to save progress in, since neither HOME nor XDG_DATA_HOME is set; "
+            "name one with --save-dir");
     }
-    Engine engine({folders.content, folders.save, openSpeakers});
+    if (!std::filesystem::exists(std::filesystem::path(settings.content) / "pictures.json")) {
+        throw std::runtime_error("the game's content is not in " + settings.content +
+                                 "; name its folder with --assets");
+    }
+    const LogFile log(settings.state);
+    Engine engine({settings.content, settings.save, openSpeakers});
     Window window(kGameName, HexpotApplication::kGlAttributes);
     window.setIcon("title/icon.png");
-    connectDesktopHost();
+    connectDesktopHost(std::chrono::seconds(settings.videoPause));
     if (!engine.launch(createApplication())) {
         throw std::runtime_error("the game could not start");
     }
@@ -37,15 +47,25 @@ void play(const Folders& folders) {
 }
 
 int run(int argc, char** argv) {
-    Folders folders;
+    Settings settings;
     CLI::App commandLine("A bubble shooter in a moonlit forest.", kProgramName);
-    commandLine.add_option("--save-dir", folders.save, "Where progress is saved")
+    commandLine.add_option("--save-dir", settings.save, "Where progress is saved")
         ->type_name("DIR")
         ->capture_default_str();
-    commandLine.add_option("--assets", folders.content, "Where the baked content is")
+    commandLine.add_option("--assets", settings.content, "Where the baked content is")
         ->type_name("DIR")
+        ->capture_default_str();
+    commandLine
+        .add_option("--video-pause", settings.videoPause,
+                    "Seconds after a rewarded video before the next one is ready, as with an advert network")
+        ->type_name("SECONDS")
+        ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     commandLine.set_version_flag("--version", std::string(kGameName) + " " + HEXPOT_VERSION);
+    const std::string logPlace = settings.state.empty() ? "" : settings.state + "/" + LogFile::kName;
+    commandLine.footer(logPlace.empty() ? "The terminal shows the warnings of the log."
+                                        : "The log is written to " + logPlace +
+                                              " (the one before to .old beside it); the terminal shows its warnings.");
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::Success& request) {
@@ -54,7 +74,7 @@ int run(int argc, char** argv) {
         std::cerr << kProgramName << ": " << error.what() << " (try --help)\n";
         return kUsageError;
     }
-    play(folders);
+    play(settings);
     return EXIT_SUCCESS;
 }
 

@@ -1,12 +1,17 @@
 #include "desktop/DesktopHost.h"
 
 #include "app/host/AdAdapter.h"
+#include "desktop/IntermissionCard.h"
+#include "driver/game/MapSteps.h"
+#include "engine/core/Clock.h"
+#include "screens/shop/BuyJinbi.h"
 #include "services/Widgets.h"
 #include "support/GameTest.h"
 
 namespace hexpot {
 namespace {
 
+using namespace std::chrono_literals;
 using DesktopHostTest = GameTest;
 
 TEST_F(DesktopHostTest, TheIntermissionHoldsInputForThreeSecondsAndPaysOnce) {
@@ -28,6 +33,71 @@ TEST_F(DesktopHostTest, TheIntermissionHoldsInputForThreeSecondsAndPaysOnce) {
     EXPECT_TRUE(driver.tryTap(button));
     driver.wait(4);
     EXPECT_EQ(playerData().getGold(), 2000);
+}
+
+class VideoPauseTest : public DesktopHostTest {
+protected:
+    void SetUp() override { connectDesktopHost(kPause); }
+
+    /// Taps the map's +1000 button, if it shows, and sits through the card that it may bring. Returns when it tapped.
+    std::chrono::microseconds tryMapVideo() {
+        visitMap(driver);
+        driver.wait(0.3f);
+        const std::chrono::microseconds tapped = Clock::get().now();
+        if (driver.tryTap("Button_video")) {
+            driver.wait(IntermissionCard::kSeconds + 0.2f);
+        }
+        return tapped;
+    }
+
+    bool goldShopOffersAVideo() {
+        driver.tap("addGold_Button");
+        driver.waitToSee<BuyJinbi>("the gold shop");
+        driver.wait(1);
+        return driver.tryTap("Button_video");
+    }
+
+    static constexpr std::chrono::seconds kPause = 300s;
+    /// More than a visit to the map takes.
+    static constexpr std::chrono::seconds kLittle = 30s;
+};
+
+TEST_F(VideoPauseTest, AfterAVideoTheNextIsReadyOnlyAfterThePause) {
+    const auto played = tryMapVideo();
+    EXPECT_EQ(playerData().getGold(), 2000);
+
+    // The map keeps its button once shown, but no card comes.
+    driver.tap("Button_video");
+    driver.wait(IntermissionCard::kSeconds + 0.2f);
+    EXPECT_EQ(playerData().getGold(), 2000);
+    EXPECT_FALSE(goldShopOffersAVideo());
+
+    Clock::get().set(played + kPause - kLittle);
+    tryMapVideo();
+    EXPECT_FALSE(driver.isShown("Button_video"));
+    EXPECT_EQ(playerData().getGold(), 2000);
+
+    Clock::get().set(played + kPause);
+    EXPECT_TRUE(goldShopOffersAVideo());
+    driver.wait(IntermissionCard::kSeconds + 0.2f);
+    EXPECT_EQ(playerData().getGold(), 3000);
+}
+
+TEST_F(VideoPauseTest, ThePauseOutlastsARestartAndAClockSetBack) {
+    tryMapVideo();
+    driver.restart();
+    connectDesktopHost(kPause);
+    Clock::get().advance(-1h);
+    const std::chrono::microseconds setBack = Clock::get().now();
+    tryMapVideo();
+    EXPECT_FALSE(driver.isShown("Button_video"));
+
+    Clock::get().set(setBack + kPause - kLittle);
+    tryMapVideo();
+    EXPECT_EQ(playerData().getGold(), 2000);
+    Clock::get().set(setBack + kPause);
+    tryMapVideo();
+    EXPECT_EQ(playerData().getGold(), 3000);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "data/BubbleDataMgr.h"
 #include "driver/TempFolder.h"
@@ -80,6 +82,38 @@ TEST(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine) {
         EXPECT_THAT(outcome.output, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
     }
+    // Else it would play on, and keep nothing.
+    for (const char* nowhere : {"\"$HEXPOT\" --save-dir ''", "env -u HOME -u XDG_DATA_HOME \"$HEXPOT\""}) {
+        const Outcome outcome = runShell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + nowhere);
+        EXPECT_GT(outcome.exitCode, 0) << nowhere;
+        EXPECT_THAT(outcome.output, HasSubstr("--save-dir"));
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+}
+
+TEST(ProgramTest, TheLogGoesToTheStateFolderAndTheTerminalShowsOnlyItsWarnings) {
+    const TempFolder state;
+    const TempFolder save;
+    save.write("save.db", "This was never a database.");
+    const std::string command = "env XDG_STATE_HOME=" + state.path() + " \"$HEXPOT\" --save-dir " + save.path();
+    const Outcome first = openAndClose(command);
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_THAT(first.output, HasSubstr("kept as"));
+    for (const char* line : {"BUBBLE_SAVE_ID==", "loading ", "path-->"}) {
+        EXPECT_THAT(first.output, testing::Not(HasSubstr(line)));
+    }
+    const auto read = [&](const std::string& name) {
+        std::ifstream file(state / ("hexpot/" + name));
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string log = read("hexpot.log");
+    EXPECT_THAT(log, HasSubstr("kept as"));
+    EXPECT_THAT(log, HasSubstr("path-->" + save.path()));
+    EXPECT_THAT(log, HasSubstr("loading 13"));
+
+    EXPECT_EQ(openAndClose(command).exitCode, 0);
+    EXPECT_THAT(read("hexpot.log.old"), HasSubstr("kept as"));
+    EXPECT_THAT(read("hexpot.log"), testing::Not(HasSubstr("kept as")));
 }
 
 TEST(ProgramTest, ClicksLeadFromTheTitleToTheFirstShot) {

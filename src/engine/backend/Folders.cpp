@@ -13,6 +13,15 @@ std::filesystem::path pathInVariable(const char* variable) {
     return value ? value : "";
 }
 
+std::filesystem::path userFolder(const char* variable, const char* inHome, const std::string& name) {
+    // The XDG rules say to ignore a relative path.
+    if (const std::filesystem::path set = pathInVariable(variable); set.is_absolute()) {
+        return set / name;
+    }
+    const std::filesystem::path home = pathInVariable("HOME");
+    return home.empty() ? "" : home / inHome / name;
+}
+
 } // namespace
 
 std::string executableFolder() {
@@ -21,12 +30,11 @@ std::string executableFolder() {
 }
 
 std::string userDataFolder(const std::string& name) {
-    // The XDG rules say to ignore a relative path.
-    if (const std::filesystem::path dataHome = pathInVariable("XDG_DATA_HOME"); dataHome.is_absolute()) {
-        return dataHome / name;
-    }
-    const std::filesystem::path home = pathInVariable("HOME");
-    return home.empty() ? "" : home / ".local/share" / name;
+    return userFolder("XDG_DATA_HOME", ".local/share", name);
+}
+
+std::string userStateFolder(const std::string& name) {
+    return userFolder("XDG_STATE_HOME", ".local/state", name);
 }
 
 } // namespace engine
