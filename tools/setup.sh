@@ -31,8 +31,17 @@ install_packages() {
         fi
         as_root=(sudo)
     fi
-    echo "Installing ${missing[*]}"
+    # apt-get has much to say; it goes to a log, which is named only when something fails.
+    local log=$PWD/build/install.log
+    mkdir -p build
+    : >"$log"
+    echo "Updating the package lists"
     # One unreachable source fails the update, but need not keep the packages from being found.
-    "${as_root[@]}" apt-get update -qq || true
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" apt-get update -qq >>"$log" 2>&1 || true
+    echo "Installing ${#missing[@]} packages: ${missing[*]}"
+    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >>"$log" 2>&1; then
+        echo "The packages could not be installed; what apt-get said is in $log" >&2
+        return 1
+    fi
 }
