@@ -38,7 +38,7 @@ install_packages() {
     echo "Updating the package lists"
     # One unreachable source fails the update, but need not keep the packages from being found.
     "${as_root[@]}" apt-get update -qq >>"$log" 2>&1 || true
-    echo "Installing ${#missing[@]} packages: ${missing[*]}"
+    echo "Installing ${missing[*]}"
     if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}" >>"$log" 2>&1; then
         echo "The packages could not be installed; what apt-get said is in $log" >&2

@@ -63,9 +63,9 @@ int run(int argc, char** argv) {
         ->capture_default_str();
     commandLine.set_version_flag("--version", std::string(kGameName) + " " + HEXPOT_VERSION);
     const std::string logPlace = settings.state.empty() ? "" : settings.state + "/" + LogFile::kName;
-    commandLine.footer(logPlace.empty() ? "The terminal shows the warnings of the log."
-                                        : "The log is written to " + logPlace +
-                                              " (the one before to .old beside it); the terminal shows its warnings.");
+    commandLine.footer(logPlace.empty() ? "The terminal shows the log's warnings."
+                                        : "The log goes to " + logPlace + ", and the one before is kept as " +
+                                              logPlace + ".old; the terminal shows only its warnings.");
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::Success& request) {
