@@ -1,5 +1,7 @@
 #include "driver/desktop/RunningProgram.h"
 
+#include <signal.h>
+
 #include <cmath>
 #include <cstdio>
 
@@ -80,6 +82,7 @@ RunningProgram::RunningProgram(const std::string& command)
         m_window = search.exitCode == 0 ? std::stoul(search.output) : 0;
         return m_window != 0;
     });
+    m_pid = std::stoi(runShell(formatted("xdotool getwindowpid %lu", m_window)).output);
 }
 
 RunningProgram::~RunningProgram() {
@@ -125,7 +128,22 @@ double RunningProgram::peakMegabytes() const {
 }
 
 Outcome RunningProgram::close() {
+    requestClose();
+    return m_outcome.get();
+}
+
+void RunningProgram::requestClose() const {
     closeWindow(m_window);
+}
+
+void RunningProgram::sendSignal(int signal) const {
+    kill(m_pid, signal);
+}
+
+std::optional<Outcome> RunningProgram::endWithin(std::chrono::milliseconds patience) {
+    if (m_outcome.wait_for(patience) == std::future_status::timeout) {
+        return std::nullopt;
+    }
     return m_outcome.get();
 }
 

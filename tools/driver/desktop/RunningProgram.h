@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,10 +60,18 @@ public:
     /// Closes the window as a player would, and waits for the end.
     Outcome close();
 
+    // Asking it to end, without waiting
+    /// As a window manager does for its close button.
+    void requestClose() const;
+    void sendSignal(int signal) const;
+    /// The end, once it has come within that time.
+    std::optional<Outcome> endWithin(std::chrono::milliseconds patience);
+
 private:
     VirtualDesktop m_desktop;
     std::future<Outcome> m_outcome;
     unsigned long m_window = 0;
+    int m_pid = 0;
     Bitmap m_screen;
 };
 

@@ -1,0 +1,240 @@
+#include <gmock/gmock.h>
+#include <pthread.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "driver/TempFolder.h"
+#include "driver/desktop/RunningProgram.h"
+#include "driver/game/LevelDriver.h"
+#include "driver/game/MapSteps.h"
+#include "engine/storage/Store.h"
+#include "screens/map/SelectLevel.h"
+#include "screens/play_ui/WyxGameOver.h"
+#include "screens/play_ui/WyxPauseLayer.h"
+
+namespace hexpot {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Store;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr auto kPatience = 1000ms;
+/// The first level that neither teaches nor hands anything over.
+constexpr int kLevel = 3;
+
+/// Threads that do nothing but spin on one processor, which the program is then made to share with them: a machine
+/// with far more work than processors, without slowing the rest of this one.
+class Load {
+public:
+    static constexpr int kThreads = 4;
+
+    Load() {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        sched_getaffinity(0, sizeof allowed, &allowed);
+        while (m_processor > 0 && !CPU_ISSET(m_processor, &allowed)) {
+            --m_processor;
+        }
+        for (int i = 0; i < kThreads; ++i) {
+            m_spinners.emplace_back([this] {
+                cpu_set_t one;
+                CPU_ZERO(&one);
+                CPU_SET(m_processor, &one);
+                pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+                while (!m_stop) {
+                }
+            });
+        }
+    }
+    Load(const Load&) = delete;
+    Load& operator=(const Load&) = delete;
+    ~Load() {
+        m_stop = true;
+        m_spinners.clear();
+    }
+
+    /// A shell command that runs the program on the loaded processor.
+    std::string share(const std::string& command) const {
+        return "taskset -c " + std::to_string(m_processor) + " " + command;
+    }
+
+private:
+    int m_processor = CPU_SETSIZE - 1;
+    std::atomic<bool> m_stop = false;
+    std::vector<std::jthread> m_spinners;
+};
+
+enum class Screen { Title, Map, Play, Failed };
+constexpr std::array kScreens{Screen::Title, Screen::Map, Screen::Play, Screen::Failed};
+const char* nameOf(Screen screen) {
+    constexpr std::array kNames{"the title", "the map", "play", "the failed layer"};
+    return kNames.at(static_cast<std::size_t>(screen));
+}
+
+enum class Request { Close, Interrupt, Terminate };
+constexpr std::array kRequests{Request::Close, Request::Interrupt, Request::Terminate};
+const char* nameOf(Request request) {
+    constexpr std::array kNames{"a close request", "SIGINT", "SIGTERM"};
+    return kNames.at(static_cast<std::size_t>(request));
+}
+
+/// A player who has won the levels before it. Of what the game keeps, the shut-down alone writes the gate bits here.
+void preparePlayer(const std::string& folder) {
+    Store store(folder);
+    store.setInt("INT_INT_UNLOCK_NUM", kLevel);
+    store.setInt("INT_INT_SHOW_LEVEL", kLevel);
+    store.setBool("BOOL_BOOL_WIN_RAIN_BALL", true);
+    for (int level = 1; level < kLevel; ++level) {
+        store.setInt("STAR" + std::to_string(level), 1);
+    }
+}
+
+bool savedAtTheEnd(const std::string& folder) {
+    return Store(folder).getInt("INT_INT_FLAG_NUM", -1) == 0;
+}
+
+/// The buttons on the way from the title to the failed layer, as the game without a window shows them.
+struct Way {
+    Look start, level, play, drawer, pause, quit, failed;
+};
+
+Way rehearseWay() {
+    LevelDriver game(StartAt::Title);
+    standAt(kLevel);
+    unlockItemsBefore(kLevel);
+    const auto seeAndTap = [&game](Widget* button) {
+        Look look(game, *button);
+        game.tap(button);
+        game.wait(1);
+        return look;
+    };
+    const Look start = seeAndTap(game.widget("Button_start"));
+    game.waitToSee<SelectLevel>("the map");
+    const Look level = seeAndTap(levelButton(game, kLevel));
+    const Look play = seeAndTap(game.widget("star_button"));
+    game.waitForPlay();
+    const Look drawer = seeAndTap(game.widget("Image_set_button"));
+    const Look pause = seeAndTap(game.widget("Button_exit"));
+    game.waitToSee<WyxPauseLayer>("the pause popup");
+    const Look quit = seeAndTap(game.widget("Button_exit"));
+    game.waitToSee<WyxGameOver>("the failed layer");
+    game.wait(1);
+    return {start, level, play, drawer, pause, quit, Look(game, *game.widget("Button_start"))};
+}
+
+/// Clicks the button until the next one shows. Clicks are some seconds apart, since a button may take none until its
+/// screen has settled, and a second one in time might undo the first.
+void clickUntilShown(RunningProgram& program, const std::string& what, const Look& button, const Look& next) {
+    constexpr auto kBetweenClicks = 5s;
+    SteadyClock::time_point clicked;
+    program.waitUntil(what, [&] {
+        if (program.shows(next)) {
+            return true;
+        }
+        if (program.shows(button) && SteadyClock::now() - clicked > kBetweenClicks) {
+            program.click(button);
+            clicked = SteadyClock::now();
+        }
+        return false;
+    });
+}
+
+void goTo(RunningProgram& program, const Way& way, Screen screen) {
+    program.waitUntil("the title", [&] { return program.shows(way.start); });
+    if (screen == Screen::Title) {
+        return;
+    }
+    clickUntilShown(program, "the map", way.start, way.level);
+    if (screen == Screen::Map) {
+        return;
+    }
+    clickUntilShown(program, "the level's dialog", way.level, way.play);
+    clickUntilShown(program, "play", way.play, way.drawer);
+    if (screen == Screen::Play) {
+        return;
+    }
+    clickUntilShown(program, "the drawer", way.drawer, way.pause);
+    clickUntilShown(program, "the pause popup", way.pause, way.quit);
+    clickUntilShown(program, "the failed layer", way.quit, way.failed);
+}
+
+struct Trial {
+    Screen screen;
+    Request request;
+    std::chrono::milliseconds delay;
+};
+
+/// How long the program took to end, or nothing when it had not ended after a while.
+std::optional<std::chrono::milliseconds> run(const Load& load, const Way& way, const Trial& trial) {
+    const TempFolder save;
+    preparePlayer(save.path());
+    RunningProgram program(load.share("\"$HEXPOT\" --save-dir " + save.path()));
+    goTo(program, way, trial.screen);
+    std::this_thread::sleep_for(trial.delay);
+
+    const SteadyClock::time_point asked = SteadyClock::now();
+    switch (trial.request) {
+    case Request::Close:
+        program.requestClose();
+        break;
+    case Request::Interrupt:
+        program.sendSignal(SIGINT);
+        break;
+    case Request::Terminate:
+        program.sendSignal(SIGTERM);
+        break;
+    }
+    const std::optional<Outcome> outcome = program.endWithin(30s);
+    const auto taken = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - asked);
+    if (!outcome) {
+        program.sendSignal(SIGKILL);
+        return std::nullopt;
+    }
+    EXPECT_EQ(outcome->exitCode, 0) << outcome->output;
+    EXPECT_TRUE(savedAtTheEnd(save.path())) << "after " << nameOf(trial.request) << " in " << nameOf(trial.screen);
+    if (trial.screen != Screen::Title && trial.screen != Screen::Map) {
+        EXPECT_EQ(Store(save.path()).getInt("INT_INT_HEART_NUM", -1), 9);
+    }
+    return taken;
+}
+
+/// HEXPOT_SHUTDOWN_TRIALS asks for more sessions, each its own screen, moment and request, and HEXPOT_SHUTDOWN_SEED for
+/// the same ones again.
+TEST(ShutdownTest, EveryRequestToEndIsAnsweredWithinASecondUnderLoad) {
+    const char* trials = std::getenv("HEXPOT_SHUTDOWN_TRIALS");
+    const char* seed = std::getenv("HEXPOT_SHUTDOWN_SEED");
+    const int count = trials ? std::atoi(trials) : static_cast<int>(kScreens.size());
+    const unsigned seedValue = seed ? static_cast<unsigned>(std::atol(seed)) : std::random_device()();
+    std::cout << "seed " << seedValue << '\n';
+    std::mt19937 random(seedValue);
+    std::uniform_int_distribution<int> delay(0, 2000);
+
+    const Way way = rehearseWay();
+    const Load load;
+    std::vector<long> times;
+    for (int i = 0; i < count; ++i) {
+        const Trial trial{kScreens.at(static_cast<std::size_t>(i) % kScreens.size()),
+                          kRequests.at(std::uniform_int_distribution<std::size_t>(0, kRequests.size() - 1)(random)),
+                          std::chrono::milliseconds(delay(random))};
+        const std::optional<std::chrono::milliseconds> taken = run(load, way, trial);
+        const long milliseconds = taken ? taken->count() : -1;
+        std::cout << nameOf(trial.request) << " in " << nameOf(trial.screen) << " after " << trial.delay.count()
+                  << " ms: " << (taken ? std::to_string(milliseconds) + " ms" : "not ended") << std::endl;
+        EXPECT_TRUE(taken && *taken < kPatience) << nameOf(trial.request) << " in " << nameOf(trial.screen);
+        times.push_back(taken ? milliseconds : 1'000'000);
+    }
+    std::ranges::sort(times);
+    std::cout << "times in ms: least " << times.front() << ", median " << times[times.size() / 2] << ", 90% "
+              << times[times.size() * 9 / 10] << ", most " << times.back() << '\n';
+}
+
+} // namespace
+} // namespace hexpot
