@@ -10,9 +10,9 @@ namespace hexpot {
 /// What a ball in flight or in the drop zone has struck.
 enum class WallKind { PotRim = 0, SideWall = 1 };
 
-/// What a Bubble needs of the play layer, which it finds among its ancestors.
 class Bubble;
 
+/// What a Bubble needs of the play layer, which it finds among its ancestors.
 class BubbleHost {
 public:
     virtual void play_wall_sound(WallKind kind) = 0;
