@@ -130,6 +130,8 @@ double ClockWatch::forwardSeconds(const Driver& game) const {
 }
 
 void ClockWatch::check(const Driver& game) {
+    // Touches come between frames: a dialog may have opened, and a gift been taken, with no frame since.
+    noteFrame(game);
     ++m_tally.steps;
     const double forward = forwardSeconds(game);
     checkLives(game, forward);
