@@ -165,7 +165,7 @@ void Window::State::run() {
         const FramePacer::Seconds interval(Director::get().animationInterval());
         const SteadyClock::time_point now = SteadyClock::now();
         const int steps = pacer.stepsDue(now - std::exchange(before, now), interval);
-        for (int i = 0; i < steps; ++i) {
+        for (int i = 0; i < steps && quitSignalled == 0; ++i) {
             engine.step();
         }
         if (steps > 0) {
@@ -173,6 +173,8 @@ void Window::State::run() {
         }
         std::this_thread::sleep_until(now + pacer.untilNextStep(interval));
     }
+    // The player sees it close now, rather than once everything has been let go of.
+    SDL_HideWindow(m_window.get());
 }
 
 /// By now the application has had its say on the view and on the design size.
