@@ -31,7 +31,8 @@ Bitmap bitmapOf(const WindowPixels& window) {
 } // namespace
 
 Outcome runShell(const std::string& command) {
-    const std::string line = "export HEXPOT='" HEXPOT_PROGRAM "' SDL_AUDIODRIVER=dummy; exec 2>&1; " + command;
+    const std::string line =
+        "export HEXPOT=\"${HEXPOT:-" HEXPOT_PROGRAM "}\" SDL_AUDIODRIVER=dummy; exec 2>&1; " + command;
     FILE* pipe = popen(line.c_str(), "r");
     Outcome outcome;
     for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {

@@ -18,7 +18,7 @@ struct Outcome {
     std::string output;
 };
 
-/// Runs a shell command in which $HEXPOT is the real program.
+/// Runs a shell command in which $HEXPOT is the real program, unless the environment names another copy of it.
 Outcome runShell(const std::string& command);
 
 /// A part of the screen as a game without a window draws it, blurred so that a window of any size can match it.
