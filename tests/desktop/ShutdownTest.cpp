@@ -26,7 +26,12 @@ using namespace std::chrono_literals;
 using engine::Store;
 using SteadyClock = std::chrono::steady_clock;
 
+#ifdef HEXPOT_SANITIZED
+/// The sanitizers slow the program several times over: here the test can only catch a request left waiting.
+constexpr auto kPatience = 5000ms;
+#else
 constexpr auto kPatience = 1000ms;
+#endif
 /// The first level that neither teaches nor hands anything over.
 constexpr int kLevel = 3;
 
