@@ -94,6 +94,13 @@ void WyxGameScene::auxiliaryLine(Vec2 point) {
     m_line->initLine(*this);
 }
 
+void WyxGameScene::followHeldAim() {
+    // A wheel turns and cells move under a finger that holds still, and the guide must show the way as it is now.
+    if (m_touch_count > 0 && m_line->isVisible() && !m_ball_flying) {
+        m_line->initLine(*this);
+    }
+}
+
 void WyxGameScene::fireshoot_lizi(Vec2 direction) {
     m_launcher_particles->setRotation((m_aim_up ? 90.0f : 270.0f) - direction.angle() / kRadiansPerDegree);
     m_launcher_particles->setVisible(true);

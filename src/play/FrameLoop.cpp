@@ -70,6 +70,7 @@ void WyxGameScene::updatePlay(float dt) {
     Check_blowtWall();
     Check_blow();
     Check_After_fireshoot();
+    followHeldAim();
 }
 
 void WyxGameScene::updateAllBlack() {

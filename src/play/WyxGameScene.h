@@ -280,6 +280,8 @@ private:
     bool cancelsAim(Vec2 point) const;
     void aimThrough(Vec2 point);
     void auxiliaryLine(Vec2 point);
+    /// Traces the guide again every frame while a finger aims.
+    void followHeldAim();
     void fireshoot_lizi(Vec2 direction);
     void highlightRowOf(const Bubble* target);
     void clearRowHighlight();

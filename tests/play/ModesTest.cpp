@@ -1,3 +1,4 @@
+#include "play/NodeLine.h"
 #include "play/PlayTest.h"
 
 namespace hexpot {
@@ -92,6 +93,39 @@ TEST_F(WheelTest, AShotTurnsTheWheelTheWayItPushes) {
         shootBlank(90 - way.angle() / kRadiansPerDegree);
         EXPECT_NEAR(layer().boardNode()->rotation(), sign * 19.6f, 0.5);
         EXPECT_EQ(cellCount(), 8);
+    }
+}
+
+TEST_F(WheelTest, AGuideHeldWhileTheWheelTurnsShowsWhereTheBallWillGo) {
+    for (float aim = -60; aim <= 60; aim += 10) {
+        SCOPED_TRACE(aim);
+        play(R"(
+                G B R G
+               B R G B R
+              R G B R G B
+             G B R O G B R
+              B R G B R G
+               G B R G B
+                R G B R
+        )",
+             "wheel");
+        // A push far from the anchor keeps the wheel turning after the launcher is ready again.
+        driver.fire(driver.angleAt(-3, 0));
+        driver.waitFor("the launcher to be ready", [&] { return layer().canAim(); });
+        driver.loadLauncher(Violet);
+        driver.press(driver.aimPoint(aim));
+        const float turnAtPress = layer().boardNode()->rotation();
+        driver.waitFor("the wheel to stop", [&] { return layer().isAtRest(); });
+        ASSERT_GT(std::abs(layer().boardNode()->rotation() - turnAtPress), 1.0f);
+
+        const AimPath guide = layer().guide().path();
+        ASSERT_NE(guide.target, nullptr);
+        const Vec2 promised = layer().Straighten_pos(*guide.target, guide.end, guide.heading);
+        driver.release(driver.aimPoint(aim));
+        driver.settle();
+        const Bubble* landed = driver.cell(static_cast<int>(promised.x), static_cast<int>(promised.y));
+        ASSERT_NE(landed, nullptr);
+        EXPECT_EQ(landed->m_type, Violet);
     }
 }
 
