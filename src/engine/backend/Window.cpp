@@ -183,6 +183,9 @@ void Window::State::show() {
     SDL_SetWindowTitle(m_window.get(), View::get().title().c_str());
     SDL_SetWindowSize(m_window.get(), bounds.w, bounds.h);
     SDL_SetWindowPosition(m_window.get(), bounds.x, bounds.y);
+    // Drawn once unseen, so that the pictures of the first screen are ready: on a busy machine that takes seconds,
+    // in which a window could not answer its close button.
+    present();
     SDL_ShowWindow(m_window.get());
     present();
 }
