@@ -77,10 +77,11 @@ private:
     std::vector<std::jthread> m_spinners;
 };
 
-enum class Screen { Title, Map, Play, Failed };
-constexpr std::array kScreens{Screen::Title, Screen::Map, Screen::Play, Screen::Failed};
+/// The first is the moment the window appears, when it may still be drawing its first picture.
+enum class Screen { Opening, Title, Map, Play, Failed };
+constexpr std::array kScreens{Screen::Opening, Screen::Title, Screen::Map, Screen::Play, Screen::Failed};
 const char* nameOf(Screen screen) {
-    constexpr std::array kNames{"the title", "the map", "play", "the failed layer"};
+    constexpr std::array kNames{"the opening", "the title", "the map", "play", "the failed layer"};
     return kNames.at(static_cast<std::size_t>(screen));
 }
 
@@ -153,6 +154,9 @@ void clickUntilShown(RunningProgram& program, const std::string& what, const Loo
 }
 
 void goTo(RunningProgram& program, const Way& way, Screen screen) {
+    if (screen == Screen::Opening) {
+        return;
+    }
     program.waitUntil("the title", [&] { return program.shows(way.start); });
     if (screen == Screen::Title) {
         return;
@@ -221,14 +225,16 @@ TEST(ShutdownTest, EveryRequestToEndIsAnsweredWithinASecondUnderLoad) {
     std::cout << "seed " << seedValue << '\n';
     std::mt19937 random(seedValue);
     std::uniform_int_distribution<int> delay(0, 2000);
+    std::uniform_int_distribution<int> earlyDelay(0, 300);
 
     const Way way = rehearseWay();
     const Load load;
     std::vector<long> times;
     for (int i = 0; i < count; ++i) {
-        const Trial trial{kScreens.at(static_cast<std::size_t>(i) % kScreens.size()),
+        const Screen screen = kScreens.at(static_cast<std::size_t>(i) % kScreens.size());
+        const Trial trial{screen,
                           kRequests.at(std::uniform_int_distribution<std::size_t>(0, kRequests.size() - 1)(random)),
-                          std::chrono::milliseconds(delay(random))};
+                          std::chrono::milliseconds(screen == Screen::Opening ? earlyDelay(random) : delay(random))};
         const std::optional<std::chrono::milliseconds> taken = run(load, way, trial);
         const long milliseconds = taken ? taken->count() : -1;
         std::cout << nameOf(trial.request) << " in " << nameOf(trial.screen) << " after " << trial.delay.count()
