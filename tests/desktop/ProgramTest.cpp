@@ -38,15 +38,9 @@ struct FirstShot {
 
 FirstShot rehearseFirstShot() {
     LevelDriver game(StartAt::Title);
-    const auto seeAndTap = [&game](Widget* button) {
-        Look look(game, *button);
-        game.tap(button);
-        game.wait(1);
-        return look;
-    };
-    const Look start = seeAndTap(game.widget("Button_start"));
-    const Look level = seeAndTap(levelButton(game, kFirstLevel));
-    const Look play = seeAndTap(game.widget("star_button"));
+    const Look start = lookAndTap(game, game.widget("Button_start"));
+    const Look level = lookAndTap(game, levelButton(game, kFirstLevel));
+    const Look play = lookAndTap(game, game.widget("star_button"));
 
     game.waitFor(
         "the tip", [&] { return game.find<ClippingLayer>() != nullptr; }, 30);

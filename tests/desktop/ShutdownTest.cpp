@@ -116,21 +116,15 @@ Way rehearseWay() {
     LevelDriver game(StartAt::Title);
     standAt(kLevel);
     unlockItemsBefore(kLevel);
-    const auto seeAndTap = [&game](Widget* button) {
-        Look look(game, *button);
-        game.tap(button);
-        game.wait(1);
-        return look;
-    };
-    const Look start = seeAndTap(game.widget("Button_start"));
+    const Look start = lookAndTap(game, game.widget("Button_start"));
     game.waitToSee<SelectLevel>("the map");
-    const Look level = seeAndTap(levelButton(game, kLevel));
-    const Look play = seeAndTap(game.widget("star_button"));
+    const Look level = lookAndTap(game, levelButton(game, kLevel));
+    const Look play = lookAndTap(game, game.widget("star_button"));
     game.waitForPlay();
-    const Look drawer = seeAndTap(game.widget("Image_set_button"));
-    const Look pause = seeAndTap(game.widget("Button_exit"));
+    const Look drawer = lookAndTap(game, game.widget("Image_set_button"));
+    const Look pause = lookAndTap(game, game.widget("Button_exit"));
     game.waitToSee<WyxPauseLayer>("the pause popup");
-    const Look quit = seeAndTap(game.widget("Button_exit"));
+    const Look quit = lookAndTap(game, game.widget("Button_exit"));
     game.waitToSee<WyxGameOver>("the failed layer");
     game.wait(1);
     return {start, level, play, drawer, pause, quit, Look(game, *game.widget("Button_start"))};

@@ -45,6 +45,13 @@ Outcome runShell(const std::string& command) {
 
 Look::Look(Driver& game, Rect area) : m_area(area), m_blurred(blur(game.screenshot())) {}
 
+Look lookAndTap(Driver& game, Widget* button) {
+    Look look(game, *button);
+    game.tap(button);
+    game.wait(1);
+    return look;
+}
+
 Look::Look(Driver& game, const Node& node) : Look(game, node.toScreen().bounds({{}, node.contentSize()})) {}
 
 std::vector<float> Look::blur(const Bitmap& screen) const {

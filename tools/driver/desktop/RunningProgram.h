@@ -40,6 +40,9 @@ private:
     std::vector<float> m_blurred;
 };
 
+/// How a button looks, taken before it is tapped; then a second passes.
+Look lookAndTap(Driver& game, Widget* button);
+
 /// The real program on a virtual desktop, watched and clicked from outside. Nothing here depends on how fast it runs.
 class RunningProgram {
 public:
