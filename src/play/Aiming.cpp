@@ -107,11 +107,12 @@ void WyxGameScene::fireshoot_lizi(Vec2 direction) {
 }
 
 void WyxGameScene::highlightRowOf(const Bubble* target) {
-    if (!target || loadedItem() != ItemTag::Magic || m_aim_row == rowOf(*target)) {
+    // The row that the ball will clear, which for the ceiling is the top row.
+    if (!target || loadedItem() != ItemTag::Magic || m_aim_row == magicRowOf(*target)) {
         return;
     }
     clearRowHighlight();
-    m_aim_row = rowOf(*target);
+    m_aim_row = magicRowOf(*target);
     for (Bubble* cell : m_board.row(*m_aim_row)) {
         if (cell->m_type != BallType::Anchor) {
             cell->magic_light();

@@ -74,6 +74,20 @@ TEST_F(ItemsTest, AMagicBallLightsTheRowThatItThenClears) {
     EXPECT_EQ(layer().combo(), 1);
 }
 
+TEST_F(ItemsTest, AMagicBallAimedThroughAGapInTheTopRowLightsTheTopRow) {
+    // Straight up the gap the guide meets the ceiling, and the ball clears row 0.
+    play(R"(
+        R R R R R . R R R R R
+         B B B B . . B B B B
+        Y Y Y Y . . . Y Y Y Y)");
+    tapItem(ItemTag::Magic);
+    driver.press(driver.aimPoint(0));
+    EXPECT_EQ(litCells(), 10);
+    driver.release(driver.aimPoint(0));
+    driver.settle();
+    EXPECT_EQ(driver.cell(0, 0), nullptr);
+}
+
 TEST_F(ItemsTest, AnItemOutOfStockOpensTheShopHoweverRichThePlayer) {
     playerData().setItemNumByTag(ItemTag::Fire, 0);
     playerData().setGold(10000);

@@ -34,7 +34,8 @@ struct AimCounts {
     /// The first few angles at which something disagrees.
     std::array<float, 6> faultAngles{};
     int faultsNoted = 0;
-    /// False when the opening already won the level, or when the sweep could not be made.
+    /// False when the sweep could not be made. An opening that has already won the level leaves nothing to aim at,
+    /// and counts as swept.
     bool swept = false;
 
     int disagreements() const {
