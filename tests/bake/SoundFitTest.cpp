@@ -57,7 +57,7 @@ TEST(SoundFitTest, StepsClimbInTheOrderThatTheGamePlaysThem) {
 }
 
 TEST(SoundFitTest, EffectsOfDifferentEventsSoundUnalike) {
-    // The side wall once sounded like the bats' spring, and the meteor's impact like the explosion.
+    // The meteor's impact once sounded like the explosion, and the rims like the splashes.
     const std::vector<int> distinct{2, 3, 4, 5, 8, 9, 10, 11, 14, 15, 16, 53, 58};
     for (const int first : distinct) {
         for (const int second : distinct) {
