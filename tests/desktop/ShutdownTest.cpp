@@ -203,7 +203,7 @@ std::optional<std::chrono::milliseconds> run(const Load& load, const Way& way, c
     }
     EXPECT_EQ(outcome->exitCode, 0) << outcome->output;
     EXPECT_TRUE(savedAtTheEnd(save.path())) << "after " << nameOf(trial.request) << " in " << nameOf(trial.screen);
-    if (trial.screen != Screen::Title && trial.screen != Screen::Map) {
+    if (trial.screen == Screen::Play || trial.screen == Screen::Failed) {
         EXPECT_EQ(Store(save.path()).getInt("INT_INT_HEART_NUM", -1), 9);
     }
     return taken;
