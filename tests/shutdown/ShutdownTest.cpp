@@ -39,7 +39,7 @@ constexpr int kLevel = 3;
 /// with far more work than processors, without slowing the rest of this one.
 class Load {
 public:
-    static constexpr int kThreads = 4;
+    static constexpr int kThreads = 3;
 
     Load() {
         cpu_set_t allowed;
@@ -107,9 +107,10 @@ bool savedAtTheEnd(const std::string& folder) {
     return Store(folder).getInt("INT_INT_FLAG_NUM", -1) == 0;
 }
 
-/// The buttons on the way from the title to the failed layer, as the game without a window shows them.
+/// The buttons on the way from the title to the failed layer, as the game without a window shows them, and the
+/// counter of shots, which only a level has.
 struct Way {
-    Look start, level, play, drawer, pause, quit, failed;
+    Look start, level, play, shots, drawer, pause, quit, failed;
 };
 
 Way rehearseWay() {
@@ -121,13 +122,14 @@ Way rehearseWay() {
     const Look level = lookAndTap(game, levelButton(game, kLevel));
     const Look play = lookAndTap(game, game.widget("star_button"));
     game.waitForPlay();
+    const Look shots(game, *game.widget("AtlasLabel_ball_number"));
     const Look drawer = lookAndTap(game, game.widget("Image_set_button"));
     const Look pause = lookAndTap(game, game.widget("Button_exit"));
     game.waitToSee<WyxPauseLayer>("the pause popup");
     const Look quit = lookAndTap(game, game.widget("Button_exit"));
     game.waitToSee<WyxGameOver>("the failed layer");
     game.wait(1);
-    return {start, level, play, drawer, pause, quit, Look(game, *game.widget("Button_start"))};
+    return {start, level, play, shots, drawer, pause, quit, Look(game, *game.widget("Button_start"))};
 }
 
 /// Clicks the button until the next one shows. Clicks are some seconds apart, since a button may take none until its
@@ -160,10 +162,11 @@ void goTo(RunningProgram& program, const Way& way, Screen screen) {
         return;
     }
     clickUntilShown(program, "the level's dialog", way.level, way.play);
-    clickUntilShown(program, "play", way.play, way.drawer);
+    clickUntilShown(program, "play", way.play, way.shots);
     if (screen == Screen::Play) {
         return;
     }
+    program.waitUntil("the drawer's button", [&] { return program.shows(way.drawer); });
     clickUntilShown(program, "the drawer", way.drawer, way.pause);
     clickUntilShown(program, "the pause popup", way.pause, way.quit);
     clickUntilShown(program, "the failed layer", way.quit, way.failed);
