@@ -27,8 +27,9 @@ using engine::Store;
 using SteadyClock = std::chrono::steady_clock;
 
 #ifdef HEXPOT_SANITIZED
-/// The sanitizers slow the program several times over: here the test can only catch a request left waiting.
-constexpr auto kPatience = 5000ms;
+/// The sanitizers slow the program several times over, and more on a busy machine: here the test can only catch a
+/// request left waiting for good. The release build holds the second.
+constexpr auto kPatience = 15000ms;
 #else
 constexpr auto kPatience = 1000ms;
 #endif
