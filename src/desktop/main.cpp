@@ -28,7 +28,7 @@ struct Settings {
 void play(const Settings& settings) {
     if (settings.save.empty()) {
         throw std::runtime_error(
-            "there is no folder to save progress in, since neither HOME nor XDG_DATA_HOME is set; "
+            "there is no folder to save progress in: --save-dir is empty, or neither HOME nor XDG_DATA_HOME is set; "
             "name one with --save-dir");
     }
     if (!std::filesystem::exists(std::filesystem::path(settings.content) / "pictures.json")) {
