@@ -10,6 +10,7 @@
 #include "screens/map/Gates.h"
 #include "screens/map/SelectLevel.h"
 #include "screens/map/StartDialog.h"
+#include "screens/shop/Brewing.h"
 #include "services/MusicManager.h"
 #include "services/Random.h"
 #include "services/SceneFlow.h"
@@ -100,6 +101,7 @@ void SelectLevel::updateLife(float dt) {
     tickOnlineReward(dt);
     openGateIfDue();
     tickLives();
+    followBrewingClock();
 }
 
 void SelectLevel::updateGold() {

@@ -218,6 +218,17 @@ TEST_F(WorkshopTest, ABrewKeepsItsTimeWhenTheClockIsSetBack) {
     EXPECT_EQ(potionsInStock(Potion::Red), 1);
 }
 
+TEST_F(WorkshopTest, ABrewKeepsItsTimeWhenTheClockIsSetBackWhileNoDialogShowsIt) {
+    setBubbles(80);
+    openWorkshop();
+    tap("red_button");
+    tap("close");
+    skip(10min);
+    skip(-2h);
+    openWorkshop();
+    EXPECT_THAT(text("magicTimeFnt"), HasSubstr("00:19:5"));
+}
+
 TEST_F(WorkshopTest, ABrewThatStartsInTheFutureStartsNow) {
     playerData().setItemMagic(static_cast<int>(Potion::Blue));
     playerData().setMagicState(1);
