@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
 #include <iostream>
 
 namespace {
@@ -27,6 +29,38 @@ void writePreview(const Options& options) {
     bake::writeFile(target, bake::encodeImage(bake::contactSheet(std::move(pictures), options.zoom), target));
 }
 
+/// On a terminal each line of progress takes the place of the one before, so that a whole bake shows as one line.
+class OneLineProgress : public std::streambuf {
+public:
+    explicit OneLineProgress(std::ostream& terminal) : m_terminal(terminal) {}
+    OneLineProgress(const OneLineProgress&) = delete;
+    OneLineProgress& operator=(const OneLineProgress&) = delete;
+    /// Leaves the last line standing, so that an error or the build's next line starts on a line of its own.
+    ~OneLineProgress() override {
+        if (m_shown) {
+            m_terminal << '\n' << std::flush;
+        }
+    }
+
+protected:
+    int overflow(int character) override {
+        if (character == '\n') {
+            // Back to the start of the line, and clear it.
+            m_terminal << "\r\033[K" << m_line << std::flush;
+            m_line.clear();
+            m_shown = true;
+        } else if (character != traits_type::eof()) {
+            m_line += static_cast<char>(character);
+        }
+        return traits_type::not_eof(character);
+    }
+
+private:
+    std::ostream& m_terminal;
+    std::string m_line;
+    bool m_shown = false;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -48,6 +82,10 @@ int main(int argc, char** argv) {
         }
         if (*preview) {
             writePreview(options);
+        } else if (isatty(STDERR_FILENO) != 0) {
+            OneLineProgress lines(std::cerr);
+            std::ostream progress(&lines);
+            bake::bakeAll(options.folders, progress);
         } else {
             bake::bakeAll(options.folders, std::cerr);
         }
