@@ -29,8 +29,10 @@ protected:
     const Levels levels = readLevels(HEXPOT_LEVEL_SOURCES);
 };
 
+/// The modes are introduced up to here, in an order of their own.
+constexpr int kLastModeIntroduced = 21;
+
 TEST_F(LevelSetTest, AllModesRecurAndNoneRunsLong) {
-    constexpr int kLastModeIntroduced = 21;
     ASSERT_EQ(levels.size(), kLastLevel);
 
     std::map<Mode, int> counts;
@@ -46,10 +48,9 @@ TEST_F(LevelSetTest, AllModesRecurAndNoneRunsLong) {
 }
 
 TEST_F(LevelSetTest, NoRunOfModesComesTwice) {
-    constexpr int kFirstFreeLevel = 22;
     constexpr std::size_t kRun = 6;
     std::map<std::vector<Mode>, int> firstWithRun;
-    for (int first = kFirstFreeLevel; first + static_cast<int>(kRun) - 1 <= kLastLevel; ++first) {
+    for (int first = kLastModeIntroduced + 1; first + static_cast<int>(kRun) - 1 <= kLastLevel; ++first) {
         std::vector<Mode> run;
         for (int number = first; number < first + static_cast<int>(kRun); ++number) {
             run.push_back(levels.at(number).mode);
