@@ -136,7 +136,7 @@ public:
     void run();
 
 private:
-    void show();
+    bool show();
     void present();
     void countFrame();
 
@@ -151,8 +151,14 @@ private:
 
 void Window::State::run() {
     Engine& engine = Engine::get();
+    // A request that came while the game started is answered before anything is drawn.
+    if (quitSignalled != 0) {
+        return;
+    }
     engine.step();
-    show();
+    if (quitSignalled != 0 || !show()) {
+        return;
+    }
 
     FramePacer pacer;
     SteadyClock::time_point before = SteadyClock::now();
@@ -177,8 +183,9 @@ void Window::State::run() {
     SDL_HideWindow(m_window.get());
 }
 
-/// By now the application has had its say on the view and on the design size.
-void Window::State::show() {
+/// By now the application has had its say on the view and on the design size. False when a request to end came
+/// while the first picture was drawn, and the window stays hidden.
+bool Window::State::show() {
     const SDL_Rect bounds = firstBounds();
     SDL_SetWindowTitle(m_window.get(), View::get().title().c_str());
     SDL_SetWindowSize(m_window.get(), bounds.w, bounds.h);
@@ -186,8 +193,12 @@ void Window::State::show() {
     // Drawn once unseen, so that the pictures of the first screen are ready: on a busy machine that takes seconds,
     // in which a window could not answer its close button.
     present();
+    if (quitSignalled != 0) {
+        return false;
+    }
     SDL_ShowWindow(m_window.get());
     present();
+    return true;
 }
 
 void Window::State::present() {
