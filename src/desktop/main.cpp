@@ -26,6 +26,7 @@ struct Settings {
 };
 
 void play(const Settings& settings) {
+    catchQuitSignals();
     if (settings.save.empty()) {
         throw std::runtime_error(
             "there is no folder to save progress in: --save-dir is empty, or neither HOME nor XDG_DATA_HOME is set; "

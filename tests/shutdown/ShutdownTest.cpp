@@ -6,6 +6,8 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <future>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -37,19 +39,20 @@ constexpr auto kPatience = 1000ms;
 constexpr int kLevel = 3;
 
 /// Threads that do nothing but spin on one processor, which the program is then made to share with them: a machine
-/// with far more work than processors, without slowing the rest of this one.
+/// with far more work than processors, without slowing the rest of this one. HEXPOT_SHUTDOWN_LOAD asks for more
+/// threads than three.
 class Load {
 public:
-    static constexpr int kThreads = 3;
-
     Load() {
+        const char* threads = std::getenv("HEXPOT_SHUTDOWN_LOAD");
+        const int count = threads ? std::max(std::atoi(threads), 1) : 3;
         cpu_set_t allowed;
         CPU_ZERO(&allowed);
         sched_getaffinity(0, sizeof allowed, &allowed);
         while (m_processor > 0 && !CPU_ISSET(m_processor, &allowed)) {
             --m_processor;
         }
-        for (int i = 0; i < kThreads; ++i) {
+        for (int i = 0; i < count; ++i) {
             m_spinners.emplace_back([this] {
                 cpu_set_t one;
                 CPU_ZERO(&one);
@@ -78,11 +81,12 @@ private:
     std::vector<std::jthread> m_spinners;
 };
 
-/// The first is the moment the window appears, when it may still be drawing its first picture.
-enum class Screen { Opening, Title, Map, Play, Failed };
-constexpr std::array kScreens{Screen::Opening, Screen::Title, Screen::Map, Screen::Play, Screen::Failed};
+/// Starting is before there is a window to close, and the opening the moment it appears.
+enum class Screen { Starting, Opening, Title, Map, Play, Failed };
+constexpr std::array kScreens{Screen::Starting, Screen::Opening, Screen::Title,
+                              Screen::Map,      Screen::Play,    Screen::Failed};
 const char* nameOf(Screen screen) {
-    constexpr std::array kNames{"the opening", "the title", "the map", "play", "the failed layer"};
+    constexpr std::array kNames{"the start", "the opening", "the title", "the map", "play", "the failed layer"};
     return kNames.at(static_cast<std::size_t>(screen));
 }
 
@@ -106,6 +110,11 @@ void preparePlayer(const std::string& folder) {
 
 bool savedAtTheEnd(const std::string& folder) {
     return Store(folder).getInt("INT_INT_FLAG_NUM", -1) == 0;
+}
+
+bool stillThePlayer(const std::string& folder) {
+    const Store store(folder);
+    return store.getInt("INT_INT_UNLOCK_NUM", -1) == kLevel && store.getInt("STAR1", -1) == 1;
 }
 
 /// The buttons on the way from the title to the failed layer, as the game without a window shows them, and the
@@ -179,8 +188,56 @@ struct Trial {
     std::chrono::milliseconds delay;
 };
 
+std::optional<std::chrono::milliseconds> millisecondsUntil(std::future<Outcome>& ending, Outcome& outcome) {
+    const SteadyClock::time_point asked = SteadyClock::now();
+    if (ending.wait_for(30s) == std::future_status::timeout) {
+        return std::nullopt;
+    }
+    const auto taken = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - asked);
+    outcome = ending.get();
+    return taken;
+}
+
+/// Only a signal reaches a program that has no window yet. Whether the game had begun or not, the save must still
+/// hold the player, and once it had begun, what its end saves.
+std::optional<std::chrono::milliseconds> runWhileStarting(const Load& load, const Trial& trial) {
+    const VirtualDesktop desktop;
+    const TempFolder folder;
+    const std::string game = folder.path() + "/game";
+    const std::string pidFile = folder.path() + "/pid";
+    preparePlayer(game);
+    // The shell becomes taskset and then the program, so that its number is the program's.
+    std::future<Outcome> ending = std::async(
+        std::launch::async, runShell, "echo $$ >" + pidFile + "; exec " + load.share("\"$HEXPOT\" --save-dir " + game));
+    const SteadyClock::time_point started = SteadyClock::now();
+    int pid = 0;
+    while (pid == 0 && SteadyClock::now() - started < 30s) {
+        std::this_thread::sleep_for(1ms);
+        std::ifstream(pidFile) >> pid;
+    }
+    EXPECT_NE(pid, 0) << "the program did not start";
+    std::this_thread::sleep_until(started + trial.delay);
+    kill(pid, trial.request == Request::Interrupt ? SIGINT : SIGTERM);
+
+    Outcome outcome;
+    const std::optional<std::chrono::milliseconds> taken = millisecondsUntil(ending, outcome);
+    if (!taken) {
+        kill(pid, SIGKILL);
+        ending.wait();
+        return std::nullopt;
+    }
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_TRUE(stillThePlayer(game)) << "after " << nameOf(trial.request) << " in " << nameOf(trial.screen);
+    const int endFlag = Store(game).getInt("INT_INT_FLAG_NUM", -1);
+    EXPECT_TRUE(endFlag == -1 || endFlag == 0) << "the game began but did not save at its end";
+    return taken;
+}
+
 /// How long the program took to end, or nothing when it had not ended after a while.
 std::optional<std::chrono::milliseconds> run(const Load& load, const Way& way, const Trial& trial) {
+    if (trial.screen == Screen::Starting) {
+        return runWhileStarting(load, trial);
+    }
     const TempFolder save;
     preparePlayer(save.path());
     RunningProgram program(load.share("\"$HEXPOT\" --save-dir " + save.path()));
@@ -224,6 +281,8 @@ TEST(ShutdownTest, EveryRequestToEndIsAnsweredWithinASecondUnderLoad) {
     std::mt19937 random(seedValue);
     std::uniform_int_distribution<int> delay(0, 2000);
     std::uniform_int_distribution<int> earlyDelay(0, 300);
+    // From the start of the process; the first few milliseconds are the loader's, before the program can catch any.
+    std::uniform_int_distribution<int> startingDelay(100, 1500);
 
     const Way way = rehearseWay();
     const Load load;
@@ -231,8 +290,12 @@ TEST(ShutdownTest, EveryRequestToEndIsAnsweredWithinASecondUnderLoad) {
     for (int i = 0; i < count; ++i) {
         const Screen screen = kScreens.at(static_cast<std::size_t>(i) % kScreens.size());
         const Trial trial{screen,
-                          kRequests.at(std::uniform_int_distribution<std::size_t>(0, kRequests.size() - 1)(random)),
-                          std::chrono::milliseconds(screen == Screen::Opening ? earlyDelay(random) : delay(random))};
+                          // Only a signal reaches a program without a window.
+                          kRequests.at(std::uniform_int_distribution<std::size_t>(screen == Screen::Starting ? 1 : 0,
+                                                                                  kRequests.size() - 1)(random)),
+                          std::chrono::milliseconds(screen == Screen::Starting  ? startingDelay(random)
+                                                    : screen == Screen::Opening ? earlyDelay(random)
+                                                                                : delay(random))};
         const std::optional<std::chrono::milliseconds> taken = run(load, way, trial);
         const long milliseconds = taken ? taken->count() : -1;
         std::cout << nameOf(trial.request) << " in " << nameOf(trial.screen) << " after " << trial.delay.count()

@@ -55,6 +55,11 @@ bool Events::pump() {
     return true;
 }
 
+bool Events::closeWaiting() {
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
 void Events::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:

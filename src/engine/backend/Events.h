@@ -18,6 +18,9 @@ public:
 
     /// Handles all waiting events; false once the player has closed the window.
     bool pump();
+    /// Whether the player has closed the window, while the game is busy with something else: the other events wait
+    /// for the next pump.
+    static bool closeWaiting();
 
 private:
     void handleWindow(const SDL_WindowEvent& event);

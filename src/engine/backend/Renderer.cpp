@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
-#include <map>
 #include <span>
 #include <stdexcept>
 
@@ -74,10 +73,16 @@ void Renderer::upload(const Texture& texture, const Bitmap& pixels) {
     SDL_SetTextureScaleMode(resident.texture.get(), SDL_ScaleModeLinear);
 }
 
-void Renderer::draw(const DrawList& list, Size design, const SDL_Rect& frame, Color background) {
+void Renderer::fetch(const Texture& texture) {
+    fetchAll({&texture});
+}
+
+bool Renderer::draw(const DrawList& list, Size design, const SDL_Rect& frame, Color background) {
     m_usesBeforeFrame = m_uses;
     m_drawCalls = 0;
-    fetchTextures(list);
+    if (!fetchTextures(list)) {
+        return false;
+    }
     SDL_SetRenderDrawColor(sdl(), background.r, background.g, background.b, background.a);
     SDL_RenderClear(sdl());
     SDL_RenderSetViewport(sdl(), &frame);
@@ -93,6 +98,7 @@ void Renderer::draw(const DrawList& list, Size design, const SDL_Rect& frame, Co
             submit(batch->texture, mode);
         }
     }
+    return true;
 }
 
 SDL_BlendMode Renderer::blendMode(Blend blend) const {
@@ -102,26 +108,42 @@ SDL_BlendMode Renderer::blendMode(Blend blend) const {
     return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-void Renderer::fetchTextures(const DrawList& list) {
+bool Renderer::fetchTextures(const DrawList& list) {
     // All that this frame draws is marked first, so that none of it is dropped to make room.
-    std::map<const Texture*, std::future<Bitmap>> missing;
-    std::size_t bytes = 0;
+    std::vector<const Texture*> missing;
     for (const Batch& batch : list.batches()) {
-        if (batch.texture && !keep(*batch.texture) && missing.try_emplace(batch.texture).second) {
-            bytes += bytesOf(*batch.texture);
+        if (batch.texture && !keep(*batch.texture) && std::ranges::find(missing, batch.texture) == missing.end()) {
+            missing.push_back(batch.texture);
         }
     }
     m_texturesFetched = static_cast<int>(missing.size());
-    if (missing.empty()) {
-        return;
+    return fetchAll(missing);
+}
+
+bool Renderer::fetchAll(const std::vector<const Texture*>& textures) {
+    if (textures.empty()) {
+        return true;
+    }
+    std::size_t bytes = 0;
+    for (const Texture* texture : textures) {
+        bytes += bytesOf(*texture);
     }
     makeRoom(roomToDecode(bytes));
-    for (auto& [texture, pixels] : missing) {
-        pixels = std::async(std::launch::async, decodeTexture, texture->path, alpha());
+    std::vector<std::future<Bitmap>> decoding;
+    for (const Texture* texture : textures) {
+        decoding.push_back(decodeAside(texture->path, alpha()));
     }
-    for (auto& [texture, pixels] : missing) {
-        upload(*texture, pixels.get());
+    for (std::future<Bitmap>& pixels : decoding) {
+        while (pixels.wait_for(kDecodeGlance) != std::future_status::ready) {
+            if (m_giveUp && m_giveUp()) {
+                return false;
+            }
+        }
     }
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        upload(*textures[i], decoding[i].get());
+    }
+    return true;
 }
 
 void Renderer::makeRoom(std::size_t bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -28,9 +29,15 @@ public:
     void prepareFor(const Texture& texture) override;
     Alpha alpha() const override { return m_premultiplies ? Alpha::Premultiplied : Alpha::Straight; }
     void upload(const Texture& texture, const Bitmap& pixels) override;
+    void fetch(const Texture& texture) override;
 
-    /// Fills the target with the background, and stretches the list's design area over the frame (in pixels).
-    void draw(const DrawList& list, Size design, const SDL_Rect& frame, Color background);
+    /// Asked over and over, on the main thread, while pictures are decoded for the game to go on: once it answers
+    /// true, as when the game is to end, the renderer stops waiting, and leaves the textures out.
+    void setGiveUp(std::function<bool()> giveUp) { m_giveUp = std::move(giveUp); }
+
+    /// Fills the target with the background, and stretches the list's design area over the frame (in pixels). False,
+    /// with nothing drawn, when it gave up waiting for the list's textures.
+    bool draw(const DrawList& list, Size design, const SDL_Rect& frame, Color background);
     /// Of the last frame.
     int drawCalls() const { return m_drawCalls; }
     /// How many textures the last frame had to wait for, because they were not loaded ahead.
@@ -47,12 +54,15 @@ private:
     };
 
     SDL_BlendMode blendMode(Blend blend) const;
-    void fetchTextures(const DrawList& list);
+    /// False when it gave up, and uploaded none of them.
+    bool fetchTextures(const DrawList& list);
+    bool fetchAll(const std::vector<const Texture*>& textures);
     void makeRoom(std::size_t bytes);
     void gather(const DrawList& list, const Batch& batch, const Transform& toPixels);
     void submit(const Texture* texture, SDL_BlendMode mode);
 
     SdlPtr<SDL_Renderer> m_renderer;
+    std::function<bool()> m_giveUp;
     bool m_inSoftware = false;
     bool m_premultiplies = false;
     std::unordered_map<const Texture*, Resident> m_textures;

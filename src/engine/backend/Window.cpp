@@ -30,13 +30,15 @@ constexpr int kLeastHeight = 320;
 constexpr auto kBackgroundNap = 50ms;
 
 volatile std::sig_atomic_t quitSignalled = 0;
+/// Until the window is made, which the display's libraries do in one go and which takes a second or more on a starved
+/// processor, the game has not started: there is nothing to save, and the program can end at once.
+volatile std::sig_atomic_t endAtOnce = 1;
 
-/// The handlers stay for good, so that a second signal cannot cut the shut-down short.
-void catchQuitSignals() {
-    quitSignalled = 0;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        std::signal(signal, [](int) { quitSignalled = 1; });
+void onQuitSignal(int /*signal*/) {
+    if (endAtOnce != 0) {
+        std::_Exit(EXIT_SUCCESS);
     }
+    quitSignalled = 1;
 }
 
 /// Left to itself, the allocator takes the first freed image as a sign to keep all later ones for reuse.
@@ -119,6 +121,17 @@ Bitmap pixelsOf(const Picture& picture) {
 
 } // namespace
 
+void catchQuitSignals() {
+    // The handlers stay for good, so that a second signal cannot cut the shut-down short.
+    static const bool caught = [] {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            std::signal(signal, onQuitSignal);
+        }
+        return true;
+    }();
+    (void)caught;
+}
+
 class Window::State {
 public:
     explicit State(const GlAttributes& attributes)
@@ -128,6 +141,8 @@ public:
         SDL_SetWindowMinimumSize(m_window.get(), kLeastWidth, kLeastHeight);
         // Or an input method might take keys, and offer to compose text.
         SDL_StopTextInput();
+        // On a starved processor a large image takes seconds to decode, and a request to end must not wait for it.
+        m_renderer.setGiveUp([] { return quitSignalled != 0 || Events::closeWaiting(); });
         Textures::get().setSink(&m_renderer);
     }
     ~State() { Textures::get().setSink(nullptr); }
@@ -137,7 +152,8 @@ public:
 
 private:
     bool show();
-    void present();
+    /// False when it gave up drawing, since the game is to end.
+    bool present();
     void countFrame();
 
     SdlSubsystem m_video = startVideo();
@@ -174,7 +190,7 @@ void Window::State::run() {
         for (int i = 0; i < steps && quitSignalled == 0; ++i) {
             engine.step();
         }
-        if (steps > 0) {
+        if (steps > 0 && quitSignalled == 0) {
             present();
         }
         std::this_thread::sleep_until(now + pacer.untilNextStep(interval));
@@ -192,8 +208,7 @@ bool Window::State::show() {
     SDL_SetWindowPosition(m_window.get(), bounds.x, bounds.y);
     // Drawn once unseen, so that the pictures of the first screen are ready: on a busy machine that takes seconds,
     // in which a window could not answer its close button.
-    present();
-    if (quitSignalled != 0) {
+    if (!present() || quitSignalled != 0) {
         return false;
     }
     SDL_ShowWindow(m_window.get());
@@ -201,17 +216,20 @@ bool Window::State::show() {
     return true;
 }
 
-void Window::State::present() {
+bool Window::State::present() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(m_renderer.sdl(), &width, &height);
     m_list.reset(visibleSize());
     Engine::get().draw(m_list);
-    m_renderer.draw(m_list, visibleSize(), fitFrame(visibleSize(), width, height), kBlack);
+    if (!m_renderer.draw(m_list, visibleSize(), fitFrame(visibleSize(), width, height), kBlack)) {
+        return false;
+    }
     SDL_RenderPresent(m_renderer.sdl());
     if (View::get().showsStatistics()) {
         countFrame();
     }
+    return true;
 }
 
 void Window::State::countFrame() {
@@ -235,6 +253,7 @@ Window::Window(const std::string& title, const GlAttributes& attributes) {
         View::get().create(title);
     }
     m_state = std::make_unique<State>(attributes);
+    endAtOnce = 0;
 }
 
 Window::~Window() = default;
@@ -247,6 +266,8 @@ void Window::setIcon(const std::string& picture) {
 
 void Window::run() {
     m_state->run();
+    // Answered: a later window runs until its own request.
+    quitSignalled = 0;
 }
 
 } // namespace engine

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+/// From then on SIGINT, SIGTERM and SIGHUP end the program: at once until a Window is made, since nothing has been
+/// played, and from then on as a closed window does. The Window calls it too; the sooner, the fewer signals kill.
+void catchQuitSignals();
+
 /// The desktop window of the running Engine, and the main loop. Make it after the engine and destroy it before.
 class Window {
 public:

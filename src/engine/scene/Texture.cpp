@@ -1,5 +1,6 @@
 #include "engine/scene/Texture.h"
 
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -22,6 +23,13 @@ Bitmap decodeTexture(const std::string& path, Alpha alpha) {
     return std::move(*pixels);
 }
 
+std::future<Bitmap> decodeAside(const std::string& path, Alpha alpha) {
+    std::packaged_task<Bitmap()> decode([path, alpha] { return decodeTexture(path, alpha); });
+    std::future<Bitmap> pixels = decode.get_future();
+    std::thread(std::move(decode)).detach();
+    return pixels;
+}
+
 Textures::Textures() = default;
 Textures::~Textures() = default;
 
@@ -40,8 +48,7 @@ const Texture* Textures::find(const std::string& file) {
 
 void Textures::preload(const Texture& texture) {
     if (m_sink && !m_sink->keep(texture)) {
-        m_sink->prepareFor(texture);
-        m_sink->upload(texture, decodeTexture(texture.path, m_sink->alpha()));
+        m_sink->fetch(texture);
     }
 }
 
@@ -57,8 +64,15 @@ void Textures::preloadAsync(const Texture* texture, std::function<void()> done) 
     }
     if (texture && !m_sink->keep(*texture) && m_decoding.insert(texture).second) {
         m_sink->prepareFor(*texture);
-        m_loader->post([this, texture, alpha = m_sink->alpha()] {
-            MainThread::get().post([this, texture, pixels = decodeTexture(texture->path, alpha)] {
+        m_loader->post([this, texture, alpha = m_sink->alpha()](const std::stop_token& stop) {
+            // A loader that is let go of leaves the image behind rather than hold up the end of the game.
+            std::future<Bitmap> decoding = decodeAside(texture->path, alpha);
+            while (decoding.wait_for(kDecodeGlance) != std::future_status::ready) {
+                if (stop.stop_requested()) {
+                    return;
+                }
+            }
+            MainThread::get().post([this, texture, pixels = decoding.get()] {
                 m_decoding.erase(texture);
                 if (m_sink && !m_sink->keep(*texture)) {
                     m_sink->upload(*texture, pixels);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -29,6 +31,11 @@ enum class Alpha { Straight, Premultiplied };
 
 /// The texture's pixels; one clear pixel, with a log line, when its file is damaged. Any thread may call it.
 Bitmap decodeTexture(const std::string& path, Alpha alpha = Alpha::Straight);
+/// The same, on a thread of its own that ends when it is done, whether or not the pixels are still wanted then: so a
+/// game that is ending need not wait for a large image.
+std::future<Bitmap> decodeAside(const std::string& path, Alpha alpha);
+/// How often a wait for decodeAside looks up to see whether the pixels are still wanted.
+inline constexpr std::chrono::milliseconds kDecodeGlance{10};
 
 /// Where pixels go to be ready for drawing.
 class TextureSink {
@@ -42,6 +49,8 @@ public:
     /// The form in which it takes pixels.
     virtual Alpha alpha() const = 0;
     virtual void upload(const Texture& texture, const Bitmap& pixels) = 0;
+    /// Decodes and uploads it before returning, unless the sink gives up waiting, as when the game is ending.
+    virtual void fetch(const Texture& texture) = 0;
 };
 
 /// Every texture in use, by file name. A texture lives as long as the engine.
