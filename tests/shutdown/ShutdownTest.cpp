@@ -198,6 +198,19 @@ std::optional<std::chrono::milliseconds> millisecondsUntil(std::future<Outcome>&
     return taken;
 }
 
+/// Whether the process has handlers for SIGINT and SIGTERM, as the system shows.
+bool catchesQuitSignals(int pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("SigCgt:")) {
+            const unsigned long long caught = std::stoull(line.substr(line.find_first_not_of(" \t", 7)), nullptr, 16);
+            const unsigned long long wanted = (1ULL << (SIGINT - 1)) | (1ULL << (SIGTERM - 1));
+            return (caught & wanted) == wanted;
+        }
+    }
+    return false;
+}
+
 /// Only a signal reaches a program that has no window yet. Whether the game had begun or not, the save must still
 /// hold the player, and once it had begun, what its end saves.
 std::optional<std::chrono::milliseconds> runWhileStarting(const Load& load, const Trial& trial) {
@@ -216,7 +229,11 @@ std::optional<std::chrono::milliseconds> runWhileStarting(const Load& load, cons
         std::ifstream(pidFile) >> pid;
     }
     EXPECT_NE(pid, 0) << "the program did not start";
-    std::this_thread::sleep_until(started + trial.delay);
+    // Before its handlers, the system ends it at once; from the moment the program can first answer.
+    while (!catchesQuitSignals(pid) && SteadyClock::now() - started < 30s) {
+        std::this_thread::sleep_for(1ms);
+    }
+    std::this_thread::sleep_for(trial.delay);
     kill(pid, trial.request == Request::Interrupt ? SIGINT : SIGTERM);
 
     Outcome outcome;
@@ -281,8 +298,7 @@ TEST(ShutdownTest, EveryRequestToEndIsAnsweredWithinASecondUnderLoad) {
     std::mt19937 random(seedValue);
     std::uniform_int_distribution<int> delay(0, 2000);
     std::uniform_int_distribution<int> earlyDelay(0, 300);
-    // From the start of the process; the first few milliseconds are the loader's, before the program can catch any.
-    std::uniform_int_distribution<int> startingDelay(100, 1500);
+    std::uniform_int_distribution<int> startingDelay(0, 1500);
 
     const Way way = rehearseWay();
     const Load load;
