@@ -288,10 +288,11 @@ std::optional<std::chrono::milliseconds> run(const Load& load, const Way& way, c
 }
 
 /// HEXPOT_SHUTDOWN_TRIALS asks for more sessions, each its own screen, moment and request, and HEXPOT_SHUTDOWN_SEED for
-/// the same ones again.
+/// the same ones again. HEXPOT_SHUTDOWN_CLOSE_ONLY=1 asks for close requests alone wherever there is a window.
 TEST(ShutdownTest, EveryRequestToEndIsAnsweredWithinASecondUnderLoad) {
     const char* trials = std::getenv("HEXPOT_SHUTDOWN_TRIALS");
     const char* seed = std::getenv("HEXPOT_SHUTDOWN_SEED");
+    const char* closeOnly = std::getenv("HEXPOT_SHUTDOWN_CLOSE_ONLY");
     const int count = trials ? std::atoi(trials) : static_cast<int>(kScreens.size());
     const unsigned seedValue = seed ? static_cast<unsigned>(std::atol(seed)) : std::random_device()();
     std::cout << "seed " << seedValue << '\n';
@@ -305,10 +306,11 @@ TEST(ShutdownTest, EveryRequestToEndIsAnsweredWithinASecondUnderLoad) {
     std::vector<long> times;
     for (int i = 0; i < count; ++i) {
         const Screen screen = kScreens.at(static_cast<std::size_t>(i) % kScreens.size());
+        // Only a signal reaches a program without a window.
+        const bool windowed = screen != Screen::Starting;
+        const std::size_t last = windowed && closeOnly && std::atoi(closeOnly) != 0 ? 0 : kRequests.size() - 1;
         const Trial trial{screen,
-                          // Only a signal reaches a program without a window.
-                          kRequests.at(std::uniform_int_distribution<std::size_t>(screen == Screen::Starting ? 1 : 0,
-                                                                                  kRequests.size() - 1)(random)),
+                          kRequests.at(std::uniform_int_distribution<std::size_t>(windowed ? 0 : 1, last)(random)),
                           std::chrono::milliseconds(screen == Screen::Starting  ? startingDelay(random)
                                                     : screen == Screen::Opening ? earlyDelay(random)
                                                                                 : delay(random))};
