@@ -6,6 +6,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <iostream>
@@ -81,12 +82,14 @@ private:
     std::vector<std::jthread> m_spinners;
 };
 
-/// Starting is before there is a window to close, and the opening the moment it appears.
-enum class Screen { Starting, Opening, Title, Map, Play, Failed };
-constexpr std::array kScreens{Screen::Starting, Screen::Opening, Screen::Title,
-                              Screen::Map,      Screen::Play,    Screen::Failed};
+/// Starting is before there is a window to close, the opening the moment it appears, and entering the moment after
+/// the level's Play, while its pictures are got ready.
+enum class Screen { Starting, Opening, Title, Map, Entering, Play, Failed };
+constexpr std::array kScreens{Screen::Starting, Screen::Opening, Screen::Title, Screen::Map,
+                              Screen::Entering, Screen::Play,    Screen::Failed};
 const char* nameOf(Screen screen) {
-    constexpr std::array kNames{"the start", "the opening", "the title", "the map", "play", "the failed layer"};
+    constexpr std::array kNames{"the start",        "the opening", "the title",       "the map",
+                                "entering a level", "play",        "the failed layer"};
     return kNames.at(static_cast<std::size_t>(screen));
 }
 
@@ -108,8 +111,11 @@ void preparePlayer(const std::string& folder) {
     }
 }
 
+/// The store's journal is folded into the save and removed only when the store is closed in order, after the game's
+/// last writes; a killed game leaves it behind. So this must be asked before anything here opens the save.
 bool savedAtTheEnd(const std::string& folder) {
-    return Store(folder).getInt("INT_INT_FLAG_NUM", -1) == 0;
+    return !std::filesystem::exists(std::filesystem::path(folder) / "save.db-wal") &&
+           Store(folder).getInt("INT_INT_FLAG_NUM", -1) == 0;
 }
 
 bool stillThePlayer(const std::string& folder) {
@@ -172,6 +178,12 @@ void goTo(RunningProgram& program, const Way& way, Screen screen) {
         return;
     }
     clickUntilShown(program, "the level's dialog", way.level, way.play);
+    if (screen == Screen::Entering) {
+        // Once the dialog has settled, as clickUntilShown would wait.
+        std::this_thread::sleep_for(2s);
+        program.clickWhenShown("the level's Play", way.play);
+        return;
+    }
     clickUntilShown(program, "play", way.play, way.shots);
     if (screen == Screen::Play) {
         return;
@@ -309,11 +321,11 @@ TEST(ShutdownTest, EveryRequestToEndIsAnsweredWithinASecondUnderLoad) {
         // Only a signal reaches a program without a window.
         const bool windowed = screen != Screen::Starting;
         const std::size_t last = windowed && closeOnly && std::atoi(closeOnly) != 0 ? 0 : kRequests.size() - 1;
-        const Trial trial{screen,
-                          kRequests.at(std::uniform_int_distribution<std::size_t>(windowed ? 0 : 1, last)(random)),
-                          std::chrono::milliseconds(screen == Screen::Starting  ? startingDelay(random)
-                                                    : screen == Screen::Opening ? earlyDelay(random)
-                                                                                : delay(random))};
+        const Trial trial{
+            screen, kRequests.at(std::uniform_int_distribution<std::size_t>(windowed ? 0 : 1, last)(random)),
+            std::chrono::milliseconds(screen == Screen::Starting                                ? startingDelay(random)
+                                      : screen == Screen::Opening || screen == Screen::Entering ? earlyDelay(random)
+                                                                                                : delay(random))};
         const std::optional<std::chrono::milliseconds> taken = run(load, way, trial);
         const long milliseconds = taken ? taken->count() : -1;
         std::cout << nameOf(trial.request) << " in " << nameOf(trial.screen) << " after " << trial.delay.count()

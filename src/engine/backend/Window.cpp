@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -29,16 +30,23 @@ constexpr int kLeastWidth = 180;
 constexpr int kLeastHeight = 320;
 constexpr auto kBackgroundNap = 50ms;
 
-volatile std::sig_atomic_t quitSignalled = 0;
+// Atomics, for the handler may run on any of the program's threads.
+std::atomic<bool> quitSignalled = false;
 /// Until the window is made, which the display's libraries do in one go and which takes a second or more on a starved
 /// processor, the game has not started: there is nothing to save, and the program can end at once.
-volatile std::sig_atomic_t endAtOnce = 1;
+std::atomic<bool> endAtOnce = true;
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only use lock-free atomics");
+
+/// Between steps too, since on a starved processor five of them can take a good part of a second.
+bool endAsked() {
+    return quitSignalled || Events::closeWaiting();
+}
 
 void onQuitSignal(int /*signal*/) {
-    if (endAtOnce != 0) {
+    if (endAtOnce) {
         std::_Exit(EXIT_SUCCESS);
     }
-    quitSignalled = 1;
+    quitSignalled = true;
 }
 
 /// Left to itself, the allocator takes the first freed image as a sign to keep all later ones for reuse.
@@ -142,7 +150,7 @@ public:
         // Or an input method might take keys, and offer to compose text.
         SDL_StopTextInput();
         // On a starved processor a large image takes seconds to decode, and a request to end must not wait for it.
-        m_renderer.setGiveUp([] { return quitSignalled != 0 || Events::closeWaiting(); });
+        m_renderer.setGiveUp(endAsked);
         Textures::get().setSink(&m_renderer);
     }
     ~State() { Textures::get().setSink(nullptr); }
@@ -168,17 +176,17 @@ private:
 void Window::State::run() {
     Engine& engine = Engine::get();
     // A request that came while the game started is answered before anything is drawn.
-    if (quitSignalled != 0) {
+    if (quitSignalled) {
         return;
     }
     engine.step();
-    if (quitSignalled != 0 || !show()) {
+    if (quitSignalled || !show()) {
         return;
     }
 
     FramePacer pacer;
     SteadyClock::time_point before = SteadyClock::now();
-    while (quitSignalled == 0 && m_events.pump()) {
+    while (!quitSignalled && m_events.pump()) {
         if (engine.isInBackground()) {
             std::this_thread::sleep_for(kBackgroundNap);
             before = SteadyClock::now();
@@ -187,10 +195,12 @@ void Window::State::run() {
         const FramePacer::Seconds interval(Director::get().animationInterval());
         const SteadyClock::time_point now = SteadyClock::now();
         const int steps = pacer.stepsDue(now - std::exchange(before, now), interval);
-        for (int i = 0; i < steps && quitSignalled == 0; ++i) {
+        bool ending = false;
+        for (int i = 0; i < steps && !ending; ++i) {
             engine.step();
+            ending = endAsked();
         }
-        if (steps > 0 && quitSignalled == 0) {
+        if (steps > 0 && !ending) {
             present();
         }
         std::this_thread::sleep_until(now + pacer.untilNextStep(interval));
@@ -208,7 +218,7 @@ bool Window::State::show() {
     SDL_SetWindowPosition(m_window.get(), bounds.x, bounds.y);
     // Drawn once unseen, so that the pictures of the first screen are ready: on a busy machine that takes seconds,
     // in which a window could not answer its close button.
-    if (!present() || quitSignalled != 0) {
+    if (!present() || quitSignalled) {
         return false;
     }
     SDL_ShowWindow(m_window.get());
@@ -252,8 +262,14 @@ Window::Window(const std::string& title, const GlAttributes& attributes) {
     if (!View::get().exists()) {
         View::get().create(title);
     }
+    // Also when the window cannot be made, for the program may go on, as a test does.
+    struct Armed {
+        Armed() = default;
+        Armed(const Armed&) = delete;
+        Armed& operator=(const Armed&) = delete;
+        ~Armed() { endAtOnce = false; }
+    } armed;
     m_state = std::make_unique<State>(attributes);
-    endAtOnce = 0;
 }
 
 Window::~Window() = default;
@@ -267,7 +283,7 @@ void Window::setIcon(const std::string& picture) {
 void Window::run() {
     m_state->run();
     // Answered: a later window runs until its own request.
-    quitSignalled = 0;
+    quitSignalled = false;
 }
 
 } // namespace engine
