@@ -211,6 +211,17 @@ TEST_P(RenderingTest, TheLoaderThreadReportsInOrderAndSurvivesADamagedImage) {
     EXPECT_THAT(driver.takeBadContent(), ElementsAre(HasSubstr("cut.png")));
 }
 
+TEST_P(RenderingTest, OnceTheGameIsEndingNoPictureIsBegun) {
+    Renderer& renderer = canvas.renderer();
+    const Texture& texture = *Textures::get().find("quarters.png");
+    renderer.setGiveUp([] { return true; });
+    renderer.fetch(texture);
+    EXPECT_FALSE(renderer.keep(texture));
+    renderer.setGiveUp(nullptr);
+    renderer.fetch(texture);
+    EXPECT_TRUE(renderer.keep(texture));
+}
+
 INSTANTIATE_TEST_SUITE_P(, RenderingTest, testing::Values(Canvas::Method::Best, Canvas::Method::Software),
                          [](const auto& test) { return test.param == Canvas::Method::Best ? "Best" : "Software"; });
 

@@ -100,7 +100,7 @@ const char* nameOf(Request request) {
     return kNames.at(static_cast<std::size_t>(request));
 }
 
-/// A player who has won the levels before it. Of what the game keeps, the shut-down alone writes the gate bits here.
+/// A player who has won the levels before it.
 void preparePlayer(const std::string& folder) {
     Store store(folder);
     store.setInt("INT_INT_UNLOCK_NUM", kLevel);
@@ -113,9 +113,13 @@ void preparePlayer(const std::string& folder) {
 
 /// The store's journal is folded into the save and removed only when the store is closed in order, after the game's
 /// last writes; a killed game leaves it behind. So this must be asked before anything here opens the save.
+bool closedInOrder(const std::string& folder) {
+    return !std::filesystem::exists(std::filesystem::path(folder) / "save.db-wal");
+}
+
+/// Closed in order, by a game that had shown its title, which writes the flag.
 bool savedAtTheEnd(const std::string& folder) {
-    return !std::filesystem::exists(std::filesystem::path(folder) / "save.db-wal") &&
-           Store(folder).getInt("INT_INT_FLAG_NUM", -1) == 0;
+    return closedInOrder(folder) && Store(folder).getInt("INT_INT_FLAG_NUM", -1) == 0;
 }
 
 bool stillThePlayer(const std::string& folder) {
@@ -223,17 +227,31 @@ bool catchesQuitSignals(int pid) {
     return false;
 }
 
+/// Whether the game's log, in the state folder it was given, shows that it got as far as loading its first screen.
+bool beganLoading(const std::string& state) {
+    std::ifstream log(state + "/hexpot/hexpot.log");
+    std::string line;
+    while (std::getline(log, line)) {
+        if (line.starts_with("loading ")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Only a signal reaches a program that has no window yet. Whether the game had begun or not, the save must still
-/// hold the player, and once it had begun, what its end saves.
+/// hold the player, and once it had begun, it must have been closed in order.
 std::optional<std::chrono::milliseconds> runWhileStarting(const Load& load, const Trial& trial) {
     const VirtualDesktop desktop;
     const TempFolder folder;
     const std::string game = folder.path() + "/game";
+    const std::string state = folder.path() + "/state";
     const std::string pidFile = folder.path() + "/pid";
     preparePlayer(game);
     // The shell becomes taskset and then the program, so that its number is the program's.
     std::future<Outcome> ending = std::async(
-        std::launch::async, runShell, "echo $$ >" + pidFile + "; exec " + load.share("\"$HEXPOT\" --save-dir " + game));
+        std::launch::async, runShell,
+        "echo $$ >" + pidFile + "; XDG_STATE_HOME=" + state + " exec " + load.share("\"$HEXPOT\" --save-dir " + game));
     const SteadyClock::time_point started = SteadyClock::now();
     int pid = 0;
     while (pid == 0 && SteadyClock::now() - started < 30s) {
@@ -256,9 +274,11 @@ std::optional<std::chrono::milliseconds> runWhileStarting(const Load& load, cons
         return std::nullopt;
     }
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    // Before its first screen the game may end without closing the save, for it has nothing to keep yet.
+    if (beganLoading(state)) {
+        EXPECT_TRUE(closedInOrder(game)) << "after " << nameOf(trial.request) << " once the game had begun";
+    }
     EXPECT_TRUE(stillThePlayer(game)) << "after " << nameOf(trial.request) << " in " << nameOf(trial.screen);
-    const int endFlag = Store(game).getInt("INT_INT_FLAG_NUM", -1);
-    EXPECT_TRUE(endFlag == -1 || endFlag == 0) << "the game began but did not save at its end";
     return taken;
 }
 
@@ -311,7 +331,8 @@ TEST(ShutdownTest, EveryRequestToEndIsAnsweredWithinASecondUnderLoad) {
     std::mt19937 random(seedValue);
     std::uniform_int_distribution<int> delay(0, 2000);
     std::uniform_int_distribution<int> earlyDelay(0, 300);
-    std::uniform_int_distribution<int> startingDelay(0, 1500);
+    // On a starved processor making the window alone can take a second, and its first picture as long again.
+    std::uniform_int_distribution<int> startingDelay(0, 3000);
 
     const Way way = rehearseWay();
     const Load load;

@@ -124,6 +124,10 @@ bool Renderer::fetchAll(const std::vector<const Texture*>& textures) {
     if (textures.empty()) {
         return true;
     }
+    // Once the game is ending, a later picture of the same step is not begun either.
+    if (m_giveUp && m_giveUp()) {
+        return false;
+    }
     std::size_t bytes = 0;
     for (const Texture* texture : textures) {
         bytes += bytesOf(*texture);

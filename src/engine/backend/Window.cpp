@@ -282,8 +282,9 @@ void Window::setIcon(const std::string& picture) {
 
 void Window::run() {
     m_state->run();
-    // Answered: a later window runs until its own request.
+    // Answered: a later window runs until its own request, and not a second one sent to this.
     quitSignalled = false;
+    SDL_FlushEvent(SDL_QUIT);
 }
 
 } // namespace engine

@@ -66,6 +66,9 @@ void Textures::preloadAsync(const Texture* texture, std::function<void()> done) 
         m_sink->prepareFor(*texture);
         m_loader->post([this, texture, alpha = m_sink->alpha()](const std::stop_token& stop) {
             // A loader that is let go of leaves the image behind rather than hold up the end of the game.
+            if (stop.stop_requested()) {
+                return;
+            }
             std::future<Bitmap> decoding = decodeAside(texture->path, alpha);
             while (decoding.wait_for(kDecodeGlance) != std::future_status::ready) {
                 if (stop.stop_requested()) {
