@@ -138,10 +138,8 @@ bool Renderer::fetchAll(const std::vector<const Texture*>& textures) {
         decoding.push_back(decodeAside(texture->path, alpha()));
     }
     for (std::future<Bitmap>& pixels : decoding) {
-        while (pixels.wait_for(kDecodeGlance) != std::future_status::ready) {
-            if (m_giveUp && m_giveUp()) {
-                return false;
-            }
+        if (!awaitPixels(pixels, m_giveUp)) {
+            return false;
         }
     }
     for (std::size_t i = 0; i < textures.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "engine/scene/Texture.h"
 
+#include <chrono>
 #include <thread>
 #include <utility>
 
@@ -28,6 +29,16 @@ std::future<Bitmap> decodeAside(const std::string& path, Alpha alpha) {
     std::future<Bitmap> pixels = decode.get_future();
     std::thread(std::move(decode)).detach();
     return pixels;
+}
+
+bool awaitPixels(std::future<Bitmap>& pixels, const std::function<bool()>& givenUp) {
+    constexpr std::chrono::milliseconds kGlance{10};
+    while (pixels.wait_for(kGlance) != std::future_status::ready) {
+        if (givenUp && givenUp()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 Textures::Textures() = default;
@@ -70,10 +81,8 @@ void Textures::preloadAsync(const Texture* texture, std::function<void()> done) 
                 return;
             }
             std::future<Bitmap> decoding = decodeAside(texture->path, alpha);
-            while (decoding.wait_for(kDecodeGlance) != std::future_status::ready) {
-                if (stop.stop_requested()) {
-                    return;
-                }
+            if (!awaitPixels(decoding, [&stop] { return stop.stop_requested(); })) {
+                return;
             }
             MainThread::get().post([this, texture, pixels = decoding.get()] {
                 m_decoding.erase(texture);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <deque>
 #include <functional>
 #include <future>
@@ -34,8 +33,9 @@ Bitmap decodeTexture(const std::string& path, Alpha alpha = Alpha::Straight);
 /// The same, on a thread of its own that ends when it is done, whether or not the pixels are still wanted then: so a
 /// game that is ending need not wait for a large image.
 std::future<Bitmap> decodeAside(const std::string& path, Alpha alpha);
-/// How often a wait for decodeAside looks up to see whether the pixels are still wanted.
-inline constexpr std::chrono::milliseconds kDecodeGlance{10};
+/// Waits for pixels from decodeAside, asking every few milliseconds whether they are still wanted; false, with the
+/// pixels left behind, once the answer is no. An empty question never gives up.
+bool awaitPixels(std::future<Bitmap>& pixels, const std::function<bool()>& givenUp);
 
 /// Where pixels go to be ready for drawing.
 class TextureSink {
