@@ -65,14 +65,24 @@ std::set<std::string> readHeader(Line header, Level& level) {
         header.text, [](char character) { return character == ',' || character == ':'; }, ' ');
     std::istringstream words(header.text);
     std::set<std::string> given;
+    std::optional<std::string> modeWord;
     for (std::string word; words >> word;) {
         if (const std::optional<Mode> mode = modeCalled(word)) {
+            // Else the last of two would hold, and the other be dropped without a word.
+            if (modeWord) {
+                throw LevelError(header.number,
+                                 "the header names a mode twice: \"" + *modeWord + "\" and \"" + word + '"');
+            }
+            modeWord = word;
             level.mode = *mode;
             continue;
         }
         const auto field = fields.find(word);
         if (field == fields.end()) {
             throw LevelError(header.number, "unknown word \"" + word + "\" in the header");
+        }
+        if (given.contains(word)) {
+            throw LevelError(header.number, '"' + word + "\" is given twice in the header");
         }
         for (int& value : field->second) {
             if (!(words >> value)) {

@@ -2,6 +2,7 @@
 
 #include "bake/core/Text.h"
 #include "bake/svg/FontFamilies.h"
+#include "bake/svg/PathData.h"
 
 #include <pugixml.hpp>
 
@@ -93,6 +94,20 @@ void refusePlaceholders(const Element& element) {
     }
 }
 
+/// The renderer would draw a path up to its first fault and drop the rest without a word.
+void refuseBadGeometry(const Element& element) {
+    std::string fault;
+    if (const auto data = element.attributes.find("d"); data != element.attributes.end()) {
+        fault = faultInPathData(data->second);
+    }
+    if (const auto points = element.attributes.find("points"); fault.empty() && points != element.attributes.end()) {
+        fault = faultInPoints(points->second);
+    }
+    if (!fault.empty()) {
+        throw SourceError(element.place, '<' + element.tag + ">: " + fault);
+    }
+}
+
 } // namespace
 
 std::string Element::attributeOr(const std::string& name, const std::string& fallback) const {
@@ -130,6 +145,7 @@ Element parseSvg(const std::string& text, const std::string& file) {
     }
     writeOutEach(root);
     root.walk(refusePlaceholders);
+    root.walk(refuseBadGeometry);
     return root;
 }
 
