@@ -59,12 +59,22 @@ Bubble* WyxGameScene::cellHitAt(Vec2 point) {
 
 float WyxGameScene::flightCeiling() const {
     // Deep boards keep their top rows above the window, and a ball must be able to reach them. Below the window's
-    // top a ball goes on, as one that comes back from the top around a wheel must.
-    float ceiling = BubbleHost::flightCeiling();
-    for (const Bubble* cell : m_board.cells()) {
-        ceiling = std::max(ceiling, fromBoard(cell->position()).y + m_hit_distance);
+    // top a ball goes on, as one that comes back from the top around a wheel must. A flight asks on every frame and
+    // the guide on every trace, while the cells change only now and then.
+    const float turned = m_bubble_parent->rotation();
+    if (!m_top_cell || m_top_cell->revision != m_board.revision() || m_top_cell->rotation != turned) {
+        m_top_cell = {m_board.revision(), turned, std::nullopt};
+        for (const Bubble* cell : m_board.cells()) {
+            const float height = GetPosFromBackAngle(AlgorithmFunc::Enter_pos_Back_pos(cell->m_point)).y;
+            m_top_cell->height = std::max(m_top_cell->height.value_or(height), height);
+        }
     }
-    return ceiling;
+    const float ceiling = BubbleHost::flightCeiling();
+    if (!m_top_cell->height) {
+        return ceiling;
+    }
+    // In the order in which the scene adds it up, so that the figure is the same to the last bit.
+    return std::max(ceiling, *m_top_cell->height + m_bubble_parent->position().y + m_hit_distance);
 }
 
 bool WyxGameScene::stopsFlight(const Bubble& ball) {

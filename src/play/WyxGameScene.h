@@ -408,6 +408,13 @@ private:
     /// What a shot can hit, as of that revision of the board.
     Bubbles m_side_vt;
     std::optional<unsigned> m_side_revision;
+    /// The highest resting place of a cell above the board's origin, as the board stood at that revision and turn.
+    struct TopCell {
+        unsigned revision = 0;
+        float rotation = 0;
+        std::optional<float> height;
+    };
+    mutable std::optional<TopCell> m_top_cell;
     /// What a fire ball can burn.
     Bubbles m_visible_vt;
     /// Where the last shot touched the board, on the screen, and where it came to rest, on the board.

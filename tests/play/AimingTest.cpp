@@ -132,5 +132,29 @@ TEST_F(AimingTest, AShotUpTheChannelOfADeepBoardLandsAtItsTopWhereTheGuideSaid) 
     }
 }
 
+TEST_F(AimingTest, TheCeilingStandsOverTheTopCellAsTheBoardScrollsAndChanges) {
+    standAt(5);
+    driver.enterLevel({5});
+    driver.waitForPlay();
+    const auto topCell = [&] {
+        float top = 0;
+        for (const Bubble* cell : layer().board().cells()) {
+            top = std::max(top, layer().fromBoard(cell->position()).y);
+        }
+        return top;
+    };
+    const float above = layer().flightCeiling() - topCell();
+    ASSERT_GT(topCell(), visibleSize().height);
+    EXPECT_GT(above, 0);
+
+    Node& board = *layer().boardNode();
+    board.setPositionY(board.position().y - 200);
+    EXPECT_FLOAT_EQ(layer().flightCeiling() - topCell(), above);
+    driver.loadLauncher(Green);
+    driver.shoot(0);
+    driver.settle();
+    EXPECT_FLOAT_EQ(layer().flightCeiling() - topCell(), above);
+}
+
 } // namespace
 } // namespace hexpot
