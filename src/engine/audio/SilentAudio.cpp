@@ -13,12 +13,21 @@ std::string locateSound(const std::string& file) {
     return path;
 }
 
+const std::string& SilentAudio::pathOf(const std::string& file) {
+    // Content does not change while the game runs, so a missing file is reported once.
+    auto found = m_paths.find(file);
+    if (found == m_paths.end()) {
+        found = m_paths.emplace(file, locateSound(file)).first;
+    }
+    return found->second;
+}
+
 Audio::EffectId SilentAudio::playEffect(const std::string& file, bool /*loop*/) {
-    return locateSound(file).empty() ? 0 : ++m_lastEffect;
+    return pathOf(file).empty() ? 0 : ++m_lastEffect;
 }
 
 void SilentAudio::playMusic(const std::string& file, bool /*loop*/) {
-    m_musicPlaying = !locateSound(file).empty();
+    m_musicPlaying = !pathOf(file).empty();
 }
 
 } // namespace engine

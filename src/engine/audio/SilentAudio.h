@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/audio/Audio.h"
 
 namespace engine {
@@ -10,7 +13,7 @@ std::string locateSound(const std::string& file);
 /// Plays nothing, but answers as if it did and reports the same missing files.
 class SilentAudio : public Audio {
 public:
-    void preloadEffect(const std::string& file) override { locateSound(file); }
+    void preloadEffect(const std::string& file) override { pathOf(file); }
     EffectId playEffect(const std::string& file, bool loop) override;
     void stopEffect(EffectId /*id*/) override {}
 
@@ -18,7 +21,12 @@ public:
     void stopMusic() override { m_musicPlaying = false; }
     bool isMusicPlaying() const override { return m_musicPlaying; }
 
+protected:
+    /// The full path of a sound file, looked up on disk the first time it is asked for; empty when it is missing.
+    const std::string& pathOf(const std::string& file);
+
 private:
+    std::map<std::string, std::string, std::less<>> m_paths;
     EffectId m_lastEffect = 0;
     bool m_musicPlaying = false;
 };
