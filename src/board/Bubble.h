@@ -12,6 +12,7 @@ namespace hexpot {
 
 class BubbleHost;
 class FlightBounds;
+enum class Meeting;
 
 /// The one entity of the board: a cell, a ball of the shooter queue, the ball in flight or a falling ball.
 /// It knows how it looks, flies and dies. The play layer decides when, and keeps the marks of its rules here.
@@ -202,7 +203,7 @@ private:
 
     // BubbleFlight.cpp
     void trailFlame();
-    void meetBounds(const FlightBounds& bounds);
+    void meetBounds(Meeting meeting, const FlightBounds& bounds);
     void reboundOffWall();
 
     // BubbleReactions.cpp

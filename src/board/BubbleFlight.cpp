@@ -28,36 +28,6 @@ FlightBounds::FlightBounds(float ceiling)
       m_bottom(kBottomLine * visibleSize().height),
       m_ceiling(ceiling) {}
 
-bool FlightBounds::meetsWall(Vec2 point, Vec2 velocity) const {
-    // Only a ball heading outward is turned, or rounding could trap it in the wall.
-    return velocity.x < 0 ? point.x - m_radius <= 0 : velocity.x > 0 && point.x + m_radius >= m_width;
-}
-
-bool FlightBounds::atTopLine(Vec2 point) const {
-    return point.y - m_radius >= m_top - m_radius;
-}
-
-Meeting FlightBounds::meet(Vec2 point, Vec2& velocity, bool bouncesAtTop) const {
-    if (meetsWall(point, velocity)) {
-        velocity.x = -velocity.x;
-        return Meeting::SideWall;
-    }
-    if (bouncesAtTop && atTopLine(point)) {
-        velocity.y = -std::abs(velocity.y);
-        return Meeting::TopLine;
-    }
-    return point.y - m_radius <= m_bottom || point.y > m_ceiling ? Meeting::End : Meeting::Nothing;
-}
-
-bool FlightBounds::isTestPoint(Vec2 point, Vec2 velocity, bool bouncesAtTop, int& pixelsSinceTest) const {
-    const bool turnsNext = meetsWall(point, velocity) || (bouncesAtTop && velocity.y > 0 && atTopLine(point));
-    if (++pixelsSinceTest < kFlightTestStride && !turnsNext) {
-        return false;
-    }
-    pixelsSinceTest = 0;
-    return true;
-}
-
 void Bubble::shootfire(Vec2 direction) {
     if (m_type == BallType::Fire) {
         setRotation(90 - direction.angle() / kRadiansPerDegree);
@@ -76,8 +46,13 @@ void Bubble::update(float /*dt*/) {
     BubbleHost* layer = host();
     const FlightBounds bounds(layer ? layer->flightCeiling() : windowTop());
     const bool bouncesAtTop = m_bounce_top && m_type != BallType::Fire;
+    const bool isFire = m_type == BallType::Fire;
     for (int step = 0; step < m_step_count; ++step) {
-        meetBounds(bounds);
+        // Most pixels meet nothing, and a ball that meets nothing has nothing more to do unless it burns.
+        if (const Meeting meeting = bounds.meet(position(), m_velocity, bouncesAtTop);
+            meeting != Meeting::Nothing || isFire) {
+            meetBounds(meeting, bounds);
+        }
         if (m_life < 1) {
             m_is_flying = false;
             die();
@@ -100,9 +75,9 @@ void Bubble::trailFlame() {
     }
 }
 
-void Bubble::meetBounds(const FlightBounds& bounds) {
+void Bubble::meetBounds(Meeting meeting, const FlightBounds& bounds) {
     const bool isFire = m_type == BallType::Fire;
-    switch (bounds.meet(position(), m_velocity, m_bounce_top && !isFire)) {
+    switch (meeting) {
     case Meeting::SideWall:
         reboundOffWall();
         break;

@@ -1,7 +1,9 @@
 #include "driver/game/Aiming.h"
 
 #include <cmath>
+#include <limits>
 
+#include "board/Grid.h"
 #include "play/WyxGameScene.h"
 
 namespace hexpot {
@@ -51,11 +53,33 @@ Moments fly(const WyxGameScene& layer, float angle) {
     return std::move(recorder->moments);
 }
 
+/// The heights on the screen beyond which no cell can stop a ball. Most of a flight lies outside them, and a moment
+/// there needs no search of the cells.
+struct Reach {
+    float lowest = std::numeric_limits<float>::max();
+    float highest = std::numeric_limits<float>::lowest();
+
+    explicit Reach(const WyxGameScene& layer) {
+        // A cell stops a ball that comes nearer than a cell's width, with room for rounding.
+        const float margin = cellSize();
+        for (const Bubble* cell : layer.board().cells()) {
+            const float height = layer.fromBoard(cell->position()).y;
+            lowest = std::min(lowest, height - margin);
+            highest = std::max(highest, height + margin);
+        }
+    }
+
+    bool contains(Vec2 point) const { return point.y >= lowest && point.y <= highest; }
+};
+
 /// The shot at one angle, as the narrowest of fans.
-std::optional<Aim> follow(WyxGameScene& layer, float angle, const Moments& moments) {
+std::optional<Aim> follow(WyxGameScene& layer, const Reach& reach, float angle, const Moments& moments) {
     bool bounced = false;
     for (const auto& [position, velocity] : moments) {
         bounced |= velocity != moments.front().velocity;
+        if (!reach.contains(position)) {
+            continue;
+        }
         if (Bubble* hit = layer.cellHitAt(position)) {
             return Aim{{hit, layer.Straighten_pos(*hit, position, velocity)}, angle, kAngleStep, bounced};
         }
@@ -80,8 +104,9 @@ AimTable::AimTable(WyxGameScene& layer) : m_layer(layer) {
 std::vector<Aim> AimTable::aims() const {
     std::vector<Aim> fans;
     bool previousLanded = false;
+    const Reach reach(m_layer);
     for (const auto& [angle, moments] : m_flights) {
-        const std::optional<Aim> aim = follow(m_layer, angle, moments);
+        const std::optional<Aim> aim = follow(m_layer, reach, angle, moments);
         if (aim && previousLanded && aim->landing == fans.back().landing) {
             // The middle moves on at every other step, so that it is always an angle which was tried.
             Aim& fan = fans.back();
@@ -97,8 +122,9 @@ std::vector<Aim> AimTable::aims() const {
 
 std::optional<float> AimTable::missingAngle() const {
     std::optional<float> steepest;
+    const Reach reach(m_layer);
     for (const auto& [angle, moments] : m_flights) {
-        if ((!steepest || std::abs(angle) < std::abs(*steepest)) && !follow(m_layer, angle, moments)) {
+        if ((!steepest || std::abs(angle) < std::abs(*steepest)) && !follow(m_layer, reach, angle, moments)) {
             steepest = angle;
         }
     }

@@ -48,7 +48,8 @@ void LevelDriver::waitForPlay() {
         if (tip && tapAway(*tip)) {
             settle();
         }
-        return !tip && !find<GetPropItem>() && (layer().canAim() || layer().isGoalReached());
+        // The search of the whole scene last, since it is asked on every frame of a long opening.
+        return !tip && (layer().canAim() || layer().isGoalReached()) && !find<GetPropItem>();
     };
     waitFor("play to start", isReady, kPatienceSeconds);
 }
