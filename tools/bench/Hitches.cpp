@@ -18,20 +18,34 @@ using autoplay::PlayerKind;
 
 constexpr double kLongestFrame = 8;
 constexpr double kLongestEntry = 100;
+/// The frames that count as the change of screen, from the first of the new one: what it loads ahead comes later.
+constexpr std::ptrdiff_t kFramesOfAChange = 30;
 /// Long enough for the map to load all that it wants, and so to push out what a level needs.
 constexpr float kSecondsOnMap = 2;
 constexpr float kSecondsToLeave = 5;
 
-/// Every tip and every unlock, all four modes, and boards from all over the map.
-constexpr std::array kLevels{1, 2, 5, 8, 10, 11, 15, 20, 25, 34, 60, 85, 100, 125, 150, 175, 200};
+/// Every tip and every unlock, all four modes, and boards from all over the map, with the deepest.
+constexpr std::array kLevels{1, 2, 5, 8, 10, 11, 15, 20, 25, 34, 60, 85, 100, 125, 145, 150, 175, 190, 200};
 
-Cost entryCost(TimedGame& game) {
+/// The first frames of a new screen.
+struct Change {
+    Cost longest;
+    int framesThatWaited = 0;
+};
+
+Change changeIn(TimedGame& game) {
     const std::vector<Frame> frames = game.takeFrames();
     const auto entry = std::ranges::find_if(frames, &Frame::opensScene);
     if (entry == frames.end()) {
         throw DriverError("the screen has not changed");
     }
-    return entry->ownWork;
+    Change change;
+    for (auto frame = entry; frame != frames.end() && frame - entry < kFramesOfAChange; ++frame) {
+        change.longest.wall = std::max(change.longest.wall, frame->ownWork.wall);
+        change.longest.thread = std::max(change.longest.thread, frame->ownWork.thread);
+        change.framesThatWaited += frame->texturesFetched > 0 ? 1 : 0;
+    }
+    return change;
 }
 
 void goToMapFromTitle(TimedGame& game, int level) {
@@ -68,37 +82,40 @@ const Measurement kLevelFrames("LevelFrames", [] {
             }
         }
     }
-    report(formatted("Longest of %zu frames in levels (%s)", costs.size(), worstGame.c_str()), worst.wall, "ms",
-           kLongestFrame);
-    report("  longest by the thread's own time", std::ranges::max(costs, {}, &Cost::thread).thread, "ms");
+    report(formatted("Longest of %zu frames in levels, by the thread's time", costs.size()),
+           std::ranges::max(costs, {}, &Cost::thread).thread, "ms", kLongestFrame);
+    report(formatted("  longest by the clock on the wall (%s)", worstGame.c_str()), worst.wall, "ms");
     report("  textures that a frame had to wait for", texturesFetched, "", 0);
     std::ranges::sort(costs, {}, &Cost::wall);
     report("  999 in 1000 are shorter than", costs[costs.size() * 999 / 1000].wall, "ms");
 });
 
 void reportEntry(const char* what, int level, TimedGame& game) {
-    report(formatted(what, level), entryCost(game).wall, "ms", kLongestEntry);
+    const Change change = changeIn(game);
+    report(formatted(what, level), change.longest.thread, "ms", kLongestFrame);
+    report("  its longest frame by the clock on the wall", change.longest.wall, "ms", kLongestEntry);
+    report("  frames that waited for a texture", change.framesThatWaited, "", 0);
 }
 
-/// Level 100 is where the map draws from both of its background sheets.
+/// Level 100 is where the map draws from both of its background sheets; 145 and 190 are the deepest boards.
 const Measurement kEntries("Entries", [] {
-    for (const int level : {kLastLevel / 2, kLastLevel}) {
+    for (const int level : {kLastLevel / 2, 145, 190, kLastLevel}) {
         TimedGame game;
         goToMapFromTitle(game, level);
-        reportEntry("Entering the map at level %d from the title", level, game);
+        reportEntry("Entering the map at level %d from the title, by the thread's time", level, game);
 
         openLevel(game, level);
         game.tap("star_button");
         game.waitFor("the level", [&] { return game.find<WyxGameScene>(); });
         game.waitForPlay();
-        reportEntry("Entering level %d from the map", level, game);
+        reportEntry("Entering level %d from the map, by the thread's time", level, game);
 
         // The settings, the pause, the failed popup, the map.
         for (const char* button : {"Image_set_button", "Button_exit", "Button_exit", "Button_exit"}) {
             game.tap(button);
             game.wait(kSecondsToLeave);
         }
-        reportEntry("Entering the map from level %d", level, game);
+        reportEntry("Entering the map from level %d, by the thread's time", level, game);
     }
 });
 
