@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "listen/Replay.h"
 #include "listen/Survey.h"
 
 namespace hearing {
@@ -67,6 +70,30 @@ TEST(SoundFitTest, EffectsOfDifferentEventsSoundUnalike) {
             }
         }
     }
+}
+
+TEST(SoundFitTest, ASplashAskedForAgainAFrameLaterIsNotHeardTwiceAsLoud) {
+    // Balls often drop into a pot one frame apart; the mixer starts both at its next buffer, perhaps on one sample.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("splashes-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto journal = [&](const std::string& name, const std::vector<long>& micros) {
+        std::ofstream file(folder / name);
+        file << "0 silence\n";
+        for (std::size_t copy = 0; copy < micros.size(); ++copy) {
+            file << micros[copy] << " effect " << copy + 1 << " once sfx_ball_enter_bucket_1.mp3\n";
+        }
+        return folder / name;
+    };
+    const double alone = replay({journal("alone.txt", {0})}, HEXPOT_BAKED_DIR, false, 1).truePeak;
+    std::vector<std::filesystem::path> pairs;
+    // At every phase against the mixer's 23 ms buffers, the second a 60 Hz frame after the first.
+    for (long phase = 0; phase < 23'000; phase += 1'500) {
+        pairs.push_back(journal("pair-" + std::to_string(phase) + ".txt", {100'000 + phase, 116'667 + phase}));
+    }
+    const double together = replay(pairs, HEXPOT_BAKED_DIR, false, 1).truePeak;
+    std::filesystem::remove_all(folder);
+    EXPECT_LT(together, alone + 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "autoplay/Game.h"
 
+#include <fstream>
 #include <iostream>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include "screens/play_ui/GameRebirth.h"
 #include "screens/play_ui/WyxGameOver.h"
 #include "screens/play_ui/WyxGameWin.h"
+#include "services/MusicManager.h"
 
 namespace hexpot::autoplay {
 namespace {
@@ -57,6 +59,10 @@ private:
     void start() {
         Clock::get().set(DriverOptions().clock + std::chrono::seconds(secondOf(m_game)));
         makeSaveFor(m_game.level);
+        if (!m_game.soundJournal.empty()) {
+            // The tunes go into the journal too: the map's, then the level's once its opening is over.
+            MusicManager::GetInstance()->setMusicSwitch(true);
+        }
         if (m_game.source) {
             m_driver.writeLevel(*m_game.source);
         }
@@ -138,10 +144,19 @@ Outcome play(LevelDriver& driver, const Game& game) {
     Outcome outcome;
     std::set<std::string> faults;
     const int firstFrame = driver.frameCount();
+    std::ofstream journal;
+    if (!game.soundJournal.empty()) {
+        journal.open(game.soundJournal);
+        driver.journalSounds(&journal);
+    }
     try {
         Referee(driver, game, outcome).run();
     } catch (const std::exception& error) {
         faults.insert(formatted("at shot %d: %s", outcome.shotsFired, error.what()));
+    }
+    driver.journalSounds(nullptr);
+    if (!game.soundJournal.empty() && !journal.flush()) {
+        faults.insert("cannot write " + game.soundJournal);
     }
     outcome.frames = driver.frameCount() - firstFrame;
     const std::vector<std::string> warnings = driver.takeBadContent();

@@ -16,6 +16,8 @@ struct Game {
     const notation::Level* source = nullptr;
     /// Leaves out the bonus shots and the ending, so the score means nothing.
     bool stopsAtGoal = false;
+    /// Where the game's requests for sounds are written, with music switched on; none when empty.
+    std::string soundJournal{};
 };
 
 enum class Result { Won, Lost, Stuck };

@@ -27,6 +27,7 @@ struct Options {
     std::string sources;
     std::string tune;
     std::string curve;
+    std::string sounds;
     bool aims = false;
 };
 
@@ -78,6 +79,10 @@ std::vector<Game> listGames(const Options& options, const Levels& sources) {
                     static_cast<PlayerKind>(std::ranges::find(kPlayerNames, name) - kPlayerNames.begin());
                 games.push_back(
                     {level, seed, player, sources.empty() ? nullptr : &sources.at(level), options.tune == "shots"});
+                if (!options.sounds.empty()) {
+                    games.back().soundJournal =
+                        formatted("%s/level-%03d-seed-%d-%s.txt", options.sounds.c_str(), level, seed, name.c_str());
+                }
             }
         }
     }
@@ -190,6 +195,9 @@ int main(int argc, char** argv) try {
                  "Instead of playing, compare the guide with the flight at every aim of each level's opening")
         ->excludes(players)
         ->excludes(sources);
+    app.add_option("--sounds", options.sounds,
+                   "With music on, write each game's requests for sounds into this folder, for hexpot-listen --replay")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--curve", options.curve, "Draw the difficulty curve into this SVG file")->type_name("FILE");
     CLI11_PARSE(app, argc, argv);
     return run(options) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -288,6 +288,10 @@ const std::vector<std::string>& Driver::musicStarted() const {
     return recorder().tunes;
 }
 
+void Driver::journalSounds(std::ostream* journal) {
+    recorder().journal = journal;
+}
+
 std::vector<std::string> Driver::takeBadContent() {
     return m_log->takeBadContent();
 }

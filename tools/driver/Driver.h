@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -129,6 +130,8 @@ public:
     /// The tune that is playing; empty for none.
     std::string music() const;
     const std::vector<std::string>& musicStarted() const;
+    /// Writes every request for a sound, with its time, to `journal` from now on; null stops it.
+    void journalSounds(std::ostream* journal);
 
     // What was logged
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +42,37 @@ double peakDecibels(const Heard& sound);
 /// sends to both speakers, reaches the player 3 LU louder than this.
 std::vector<double> momentaryLoudness(const Heard& sound);
 double loudest(const std::vector<double>& loudness);
+
+/// Loudness in LUFS of a mean square of K-weighted samples, summed over the channels.
+double toLufs(double meanSquare);
+/// The K-weighting of ITU-R BS.1770, sample after sample, of a stereo stream.
+class KWeighting {
+public:
+    KWeighting();
+    ~KWeighting();
+    KWeighting(const KWeighting&) = delete;
+    KWeighting& operator=(const KWeighting&) = delete;
+    /// The squares of the weighted samples of a frame, summed over both channels.
+    double power(float left, float right);
+
+private:
+    struct Stages;
+    std::unique_ptr<Stages> m_stages;
+};
+/// Integrated loudness (ITU-R BS.1770: gated at -70 LUFS and then 10 LU below the mean), in LUFS, of 400 ms blocks
+/// given as mean squares of K-weighted samples summed over the channels.
+double integratedLoudness(const std::vector<double>& blocks);
+
+/// The highest true peak (ITU-R BS.1770: 4 times oversampled) of a stereo stream so far.
+class TruePeak {
+public:
+    void add(float left, float right);
+    double decibels() const;
+
+private:
+    std::array<std::array<float, 12>, 2> m_history{};
+    float m_peak = 0;
+};
 double median(std::vector<double> loudness);
 
 /// A sound's spectral envelope: its long-term mel spectrum, the power in 40 bands from 40 Hz to 16 kHz over the

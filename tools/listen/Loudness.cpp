@@ -15,6 +15,18 @@ constexpr std::size_t kStep = kRate / 10;
 constexpr std::size_t kWindow = 4 * kStep;
 constexpr double kSilence = -120;
 
+struct Biquad;
+
+/// What a section of a filter remembers of the samples before.
+struct BiquadState {
+    double x1 = 0;
+    double x2 = 0;
+    double y1 = 0;
+    double y2 = 0;
+
+    double next(const Biquad& filter, double x);
+};
+
 /// One section of a recursive filter.
 struct Biquad {
     std::array<double, 3> b;
@@ -22,18 +34,9 @@ struct Biquad {
 
     Samples apply(const Samples& input) const {
         Samples output(input.size());
-        double x1 = 0;
-        double x2 = 0;
-        double y1 = 0;
-        double y2 = 0;
+        BiquadState state;
         for (std::size_t i = 0; i < input.size(); ++i) {
-            const double x = input[i];
-            const double y = b[0] * x + b[1] * x1 + b[2] * x2 - a[1] * y1 - a[2] * y2;
-            x2 = x1;
-            x1 = x;
-            y2 = y1;
-            y1 = y;
-            output[i] = static_cast<float>(y);
+            output[i] = static_cast<float>(state.next(*this, input[i]));
         }
         return output;
     }
@@ -59,11 +62,112 @@ std::array<Biquad, 2> kWeighting() {
     return {shelf, pass};
 }
 
+double BiquadState::next(const Biquad& filter, double x) {
+    const double y = filter.b[0] * x + filter.b[1] * x1 + filter.b[2] * x2 - filter.a[1] * y1 - filter.a[2] * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    return y;
+}
+
+} // namespace
+
 double toLufs(double meanSquare) {
     return meanSquare > 0 ? -0.691 + 10 * std::log10(meanSquare) : kSilence;
 }
 
+namespace {
+
+/// The interpolator of true peaks: 4 times oversampling with 12 taps a phase, as ITU-R BS.1770 suggests.
+constexpr int kTruePeakTaps = 12;
+using TruePeakPhases = std::array<std::array<float, kTruePeakTaps>, 3>;
+
+TruePeakPhases truePeakPhases() {
+    TruePeakPhases phases{};
+    for (std::size_t phase = 0; phase < phases.size(); ++phase) {
+        double sum = 0;
+        for (int tap = 0; tap < kTruePeakTaps; ++tap) {
+            // From the point between the middle two samples to this tap's sample, in frames; a Hann window.
+            constexpr int kMiddle = kTruePeakTaps / 2 - 1;
+            const double distance = (static_cast<double>(phase) + 1) / 4 - (tap - kMiddle);
+            const double sinc = std::sin(std::numbers::pi * distance) / (std::numbers::pi * distance);
+            const double window = std::pow(std::cos(std::numbers::pi * distance / (kTruePeakTaps + 1)), 2);
+            phases.at(phase).at(static_cast<std::size_t>(tap)) = static_cast<float>(sinc * window);
+            sum += sinc * window;
+        }
+        for (float& weight : phases.at(phase)) {
+            weight = static_cast<float>(weight / sum);
+        }
+    }
+    return phases;
+}
+
 } // namespace
+
+struct KWeighting::Stages {
+    std::array<Biquad, 2> filters = kWeighting();
+    std::array<std::array<BiquadState, 2>, 2> states{}; ///< by channel, then stage
+};
+
+KWeighting::KWeighting() : m_stages(std::make_unique<Stages>()) {}
+KWeighting::~KWeighting() = default;
+
+double KWeighting::power(float left, float right) {
+    double sum = 0;
+    const std::array<float, 2> frame{left, right};
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        double value = frame.at(channel);
+        for (std::size_t stage = 0; stage < 2; ++stage) {
+            value = m_stages->states.at(channel).at(stage).next(m_stages->filters.at(stage), value);
+        }
+        sum += value * value;
+    }
+    return sum;
+}
+
+double integratedLoudness(const std::vector<double>& blocks) {
+    constexpr double kAbsoluteGate = -70;
+    constexpr double kRelativeGate = -10;
+    const auto meanAbove = [&](double gate) {
+        double sum = 0;
+        std::size_t count = 0;
+        for (const double block : blocks) {
+            if (toLufs(block) > gate) {
+                sum += block;
+                ++count;
+            }
+        }
+        return count > 0 ? sum / static_cast<double>(count) : 0.0;
+    };
+    return toLufs(meanAbove(toLufs(meanAbove(kAbsoluteGate)) + kRelativeGate));
+}
+
+void TruePeak::add(float left, float right) {
+    static const TruePeakPhases phases = truePeakPhases();
+    const std::array<float, 2> frame{left, right};
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        std::array<float, kTruePeakTaps>& history = m_history.at(channel);
+        std::copy(history.begin() + 1, history.end(), history.begin());
+        history.back() = frame.at(channel);
+        float peak = std::abs(history[kTruePeakTaps / 2]);
+        // Between the middle two samples; skipped where they are too quiet to come near the peak so far.
+        if (peak * 2 > m_peak || std::abs(history[kTruePeakTaps / 2 - 1]) * 2 > m_peak) {
+            for (const auto& taps : phases) {
+                float value = 0;
+                for (std::size_t tap = 0; tap < taps.size(); ++tap) {
+                    value += taps.at(tap) * history.at(tap);
+                }
+                peak = std::max(peak, std::abs(value));
+            }
+        }
+        m_peak = std::max(m_peak, peak);
+    }
+}
+
+double TruePeak::decibels() const {
+    return m_peak > 0 ? 20 * std::log10(m_peak) : kSilence;
+}
 
 Decoder::Decoder() {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);

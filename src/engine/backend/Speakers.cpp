@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <map>
 #include <utility>
 
+#include "engine/audio/FinalMix.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/backend/Sdl.h"
 #include "engine/core/Log.h"
@@ -16,13 +18,9 @@
 namespace engine {
 namespace {
 
-constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
-constexpr int kBufferSamples = 1024;
 constexpr int kVoices = 32;
 constexpr int kForever = -1;
-/// Copies of an effect that start closer together than this would only be heard as one, too loud and clipped.
-constexpr Uint64 kLeastMillisecondsApart = 12;
 
 struct MixerDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -65,6 +63,7 @@ public:
             return nullptr;
         }
         Mix_AllocateChannels(kVoices);
+        mixer->hookFinalMix();
         return mixer;
     }
 
@@ -72,6 +71,7 @@ public:
         m_music.reset();
         m_effects.clear();
         if (m_open) {
+            Mix_SetPostMix(nullptr, nullptr);
             Mix_CloseAudio();
         }
         Mix_Quit();
@@ -80,12 +80,10 @@ public:
     void load(const std::string& file) { effect(file); }
 
     void play(const std::string& file, bool loop, Audio::EffectId id) {
-        Effect& sound = effect(file);
-        const Uint64 now = SDL_GetTicks64();
-        if (!sound.samples || (!loop && now < sound.notBefore)) {
+        const Effect& sound = effect(file);
+        if (!sound.samples || !mayStart(file, loop)) {
             return;
         }
-        sound.notBefore = now + kLeastMillisecondsApart;
         const int channel = Mix_PlayChannel(channelToUse(), sound.samples.get(), loop ? kForever : 0);
         if (channel >= 0) {
             m_voices.at(channel) = {id, loop};
@@ -111,7 +109,6 @@ public:
 private:
     struct Effect {
         std::unique_ptr<Mix_Chunk, MixerDeleter> samples;
-        Uint64 notBefore = 0;
     };
     struct Voice {
         Audio::EffectId id = 0;
@@ -130,6 +127,22 @@ private:
         return entry->second;
     }
 
+    /// Mixes in floats, so that the sum of the voices is never clamped before the final mix has limited it.
+    void hookFinalMix() {
+        Mix_SetPostMix(
+            [](void* mixer, Uint8* stream, int bytes) {
+                auto& self = *static_cast<Mixer*>(mixer);
+                self.m_finalMix.process(
+                    {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+                self.m_buffersMixed.fetch_add(1, std::memory_order_relaxed);
+            },
+            this);
+    }
+
+    bool mayStart(const std::string& file, bool loop) {
+        return loop || m_copies.admits(file, m_buffersMixed.load(std::memory_order_relaxed));
+    }
+
     /// A free one, or else that of the oldest effect that does not loop.
     int channelToUse() const {
         if (const int free = Mix_GroupAvailable(-1); free >= 0) {
@@ -141,7 +154,12 @@ private:
     }
 
     SdlSubsystem m_subsystem{SDL_INIT_AUDIO};
-    bool m_open = m_subsystem.started() && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+    /// The device converts whatever it needs, so the final mix always has the format it is made for.
+    bool m_open = m_subsystem.started() &&
+                  Mix_OpenAudioDevice(kMixRate, AUDIO_F32SYS, kStereo, kMixBufferFrames, nullptr, 0) == 0;
+    FinalMix m_finalMix;
+    std::atomic<std::uint64_t> m_buffersMixed = 0;
+    CopyGuard m_copies;
     std::map<std::string, Effect> m_effects;
     std::array<Voice, kVoices> m_voices;
     std::unique_ptr<Mix_Music, MixerDeleter> m_music;
