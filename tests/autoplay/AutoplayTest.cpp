@@ -69,13 +69,16 @@ TEST(TuningTest, RewritesOnlyTheHeadersOfTheLevelsMeasured) {
     Levels levels = readLevels(folder.path());
     levels.erase(161);
 
-    // Game n of 99 takes the casual player 20 + n / 2 shots, and the skilled one wins it at once for 1000 n points.
+    // Game n of 99 takes the casual player 20 + n / 2 shots, and the skilled one wins it at once for 1000 n points,
+    // of which it had 1000 when it reached the goal.
     std::vector<Record> records;
     for (int n = 1; n < 100; ++n) {
-        records.push_back({{kLevel, n, PlayerKind::Casual},
-                           {.result = Result::Won, .shotsSpare = kPlentyOfShots - 20 - n / 2, .score = 5000}});
-        records.push_back({{kLevel, n, PlayerKind::Skilled},
-                           {.result = Result::Won, .shotsSpare = kPlentyOfShots - 1, .score = 1000 * n}});
+        records.push_back(
+            {{kLevel, n, PlayerKind::Casual},
+             {.result = Result::Won, .shotsSpare = kPlentyOfShots - 20 - n / 2, .score = 5000, .scoreAtGoal = 4000}});
+        records.push_back(
+            {{kLevel, n, PlayerKind::Skilled},
+             {.result = Result::Won, .shotsSpare = kPlentyOfShots - 1, .score = 1000 * n, .scoreAtGoal = 1000}});
     }
     tuneShots(levels, records);
     tuneStars(levels, records);

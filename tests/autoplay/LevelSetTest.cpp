@@ -5,8 +5,12 @@
 #include <iterator>
 #include <set>
 
+#include "autoplay/Game.h"
 #include "autoplay/LevelSources.h"
+#include "board/AlgorithmFunc.h"
+#include "board/Grid.h"
 #include "data/GameTypes.h"
+#include "driver/game/LevelDriver.h"
 
 namespace hexpot::autoplay {
 namespace {
@@ -145,6 +149,39 @@ TEST_F(LevelSetTest, TheLessonsStandWhereTheirTipsExpectThem) {
     for (const auto& [mode, first] : {std::pair{Mode::Wheel, 4}, {Mode::Save, 11}, {Mode::Hit, 21}}) {
         const auto modeOf = [](const auto& entry) { return entry.second.mode; };
         EXPECT_EQ(std::ranges::find(levels, mode, modeOf)->first, first);
+    }
+}
+
+/// What the player must reach: the animals, the bosses or the wheel's hub. A classic level counts gaps in its top
+/// row, which comes down into view as the board below it goes, so any cell that it shows will do.
+bool isGoalCell(const Bubble& cell, Mode mode) {
+    switch (mode) {
+    case Mode::Classic:
+        return cell.m_type != BallType::CeilingAnchor;
+    case Mode::Save:
+        return cell.m_type == BallType::Animal;
+    case Mode::Hit:
+        return cell.m_type == BallType::Boss;
+    case Mode::Wheel:
+        return cell.m_type == BallType::Anchor;
+    }
+    return false;
+}
+
+TEST_F(LevelSetTest, EveryOpeningShowsAGoalBelowTheTopBar) {
+    for (const auto& [number, level] : levels) {
+        SCOPED_TRACE(number);
+        LevelDriver driver;
+        makeSaveFor(number);
+        driver.writeLevel(level);
+        driver.enterLevel({number});
+        driver.waitForPlay();
+        const WyxGameScene& layer = driver.layer();
+        const bool inView = std::ranges::any_of(layer.board().cells(), [&](const Bubble* cell) {
+            const float top = layer.fromBoard(AlgorithmFunc::Enter_pos_Back_pos(cell->m_point)).y + ballRadius();
+            return isGoalCell(*cell, level.mode) && top <= playfieldTop();
+        });
+        EXPECT_TRUE(inView) << "level " << number << " opens with its goal above the window";
     }
 }
 

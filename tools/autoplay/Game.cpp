@@ -69,6 +69,7 @@ private:
         m_driver.enterLevel(m_player->prepare(m_game.level));
         m_driver.waitForPlay();
         m_outcome.shotsSpare = queued();
+        m_outcome.scoreAtGoal = m_driver.layer().score();
     }
 
     /// False when the level is decided.
@@ -95,6 +96,7 @@ private:
         m_driver.waitFor(
             "the shot to land", [&] { return layer.isAtRest() || layer.isGoalReached(); }, kPatienceSeconds);
         m_outcome.shotsLeft = queued();
+        m_outcome.scoreAtGoal = layer.score();
         if (!(m_game.stopsAtGoal && layer.isGoalReached())) {
             m_driver.settle();
         }

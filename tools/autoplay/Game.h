@@ -31,6 +31,9 @@ struct Outcome {
     /// How many fewer it could have begun with. Less than `shotsLeft` when extra balls came late.
     int shotsSpare = 0;
     int score = 0;
+    /// When the goal was reached, before the bonus shots: what a win on the last ball would have scored, or a little
+    /// less, since the balls of the last shot may still be falling into the pots.
+    int scoreAtGoal = 0;
     int stars = 0;
     int frames = 0;
     /// False after a stuck game, a failed audit, a warning or a crash.

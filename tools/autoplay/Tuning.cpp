@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -20,6 +21,8 @@ constexpr std::array kRipple{0.05, -0.02, 0.02, -0.05};
 constexpr double kSkilledRate = 0.8;
 /// On top of what an easy level was measured to need, for the bad luck that a few dozen games do not show.
 constexpr int kEasyMargin = 1;
+/// The last levels get the same, so that the finale, which no gate follows, is never harder than planned.
+constexpr int kFirstOfFinale = 194;
 
 // As written in a level's header.
 constexpr int kFewestShots = 17;
@@ -27,8 +30,13 @@ constexpr int kMostShots = 65;
 /// A level that the skilled player typically wins in fewer shots is over before it has begun.
 constexpr int kShortestGame = 5;
 
-/// The first star costs this share of the lowest winning score.
+/// The first star costs this share of the weakest win measured: the lowest score with which a game reached its goal,
+/// before the bonus shots, as if it had been won on the last ball. A player who pops less on the way scores less.
 constexpr double kFirstStarShare = 0.6;
+/// On the first levels, where a new player learns what a star is, any win must earn one; sixteen games a player
+/// cannot show every way to win, so the first star asks less there.
+constexpr double kFirstLevelsStarShare = 0.25;
+constexpr int kLastFirstLevel = 12;
 /// Of the skilled player's wins.
 constexpr double kThreeStarRate = 0.35;
 
@@ -69,9 +77,10 @@ int shotsFired(const Record& record) {
     return record.outcome.shotsFired;
 }
 
-std::vector<int> winningScores(const std::vector<Record>& records, int level, PlayerKind player) {
-    std::vector<int> scores =
-        measure(records, level, player, [](const Record& record) { return record.isWon() ? record.outcome.score : 0; });
+std::vector<int> winningScores(const std::vector<Record>& records, int level, PlayerKind player,
+                               int Outcome::*score = &Outcome::score) {
+    std::vector<int> scores = measure(records, level, player,
+                                      [&](const Record& record) { return record.isWon() ? record.outcome.*score : 0; });
     std::erase(scores, 0);
     return scores;
 }
@@ -113,7 +122,8 @@ void tuneShots(Levels& levels, const std::vector<Record>& records) {
             quantile(measure(records, number, PlayerKind::Casual, shotsNeeded), intendedWinRate(number));
         const double skilled = quantile(measure(records, number, PlayerKind::Skilled, shotsNeeded), kSkilledRate);
         const double typicalGame = quantile(measure(records, number, PlayerKind::Skilled, shotsFired), 0.5);
-        const int shots = static_cast<int>(std::lround(std::max(casual, skilled))) + (isEasy(number) ? kEasyMargin : 0);
+        const bool hasMargin = isEasy(number) || number >= kFirstOfFinale;
+        const int shots = static_cast<int>(std::lround(std::max(casual, skilled))) + (hasMargin ? kEasyMargin : 0);
         level.shots = std::clamp(shots, kFewestShots, kMostShots);
         std::cerr << formatted("level %3d: casual needs %4.1f, skilled %4.1f and typically fires %4.1f; shots %d%s\n",
                                number, casual, skilled, typicalGame, level.shots, remarkOn(number, shots, typicalGame));
@@ -126,12 +136,16 @@ void tuneStars(Levels& levels, const std::vector<Record>& records) {
         if (skilled.empty()) {
             throw std::runtime_error(formatted("the skilled player never won level %d", number));
         }
-        std::vector<int> all = winningScores(records, number, PlayerKind::Casual);
-        all.insert(all.end(), skilled.begin(), skilled.end());
+        std::vector<int> atGoal = winningScores(records, number, PlayerKind::Casual, &Outcome::scoreAtGoal);
+        std::ranges::copy(winningScores(records, number, PlayerKind::Skilled, &Outcome::scoreAtGoal),
+                          std::back_inserter(atGoal));
+        const int weakest = std::ranges::min(atGoal.empty() ? skilled : atGoal);
         const double three = quantile(skilled, 1 - kThreeStarRate);
-        // A narrow win has no bonus shots, and a few dozen games may not hold one.
-        const double one = std::min(kFirstStarShare * std::ranges::min(all), three / 4);
+        const double share = number <= kLastFirstLevel ? kFirstLevelsStarShare : kFirstStarShare;
+        const double one = std::min(share * weakest, three / 4);
         level.stars = {roundScore(one), roundScore((one + three) / 2), roundScore(three)};
+        std::cerr << formatted("level %3d: the weakest win had %d at its goal; stars %d %d %d\n", number, weakest,
+                               level.stars[0], level.stars[1], level.stars[2]);
     }
 }
 
