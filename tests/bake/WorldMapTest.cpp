@@ -11,11 +11,11 @@ using testing::ThrowsMessage;
 
 /// Two screens high, under a top bar and a column of buttons, with a gate before level 3.
 World worldOf(int levels, const std::string& road, const std::string& more = {}) {
-    return readWorld(
-        Json::parse(R"({"gates": [3], "covers": [[0, 1150, 720, 1280], [570, 620, 720, 1150]], "levels": )" +
-                        std::to_string(levels) + R"(, "regions": [{"name": "field", "height": 2560, )" + more +
-                        R"("road": )" + road + "}]}",
-                    "world.json"));
+    return readWorld(Json::parse(
+        R"({"gates": [3], "covers": [[0, 1150, 720, 1280]], "fixed buttons": [[570, 620, 720, 1150]], "levels": )" +
+            std::to_string(levels) + R"(, "regions": [{"name": "field", "height": 2560, )" + more + R"("road": )" +
+            road + "}]}",
+        "world.json"));
 }
 
 std::vector<Stop> stopsOf(const World& world) {
@@ -47,11 +47,14 @@ TEST(MapStops, AreRefusedIfTheyOverlapOrCannotBeSeen) {
              Case{2, "[[300, 2000], [300, 2400]]", "cannot be scrolled into full view"},
              Case{2, "[[300, 2000], [640, 2000]]", "cannot be scrolled into full view"},
              Case{2, "[[20, 500], [300, 500]]", "cannot be scrolled into full view"},
+             // Scrolled into view below the column, but scrolled on it passes under the buttons.
+             Case{2, "[[640, 900], [640, 1800]]", "level 1 at [640, 900] passes under the fixed button at [570, 620]"},
          }) {
         EXPECT_THAT([&] { stopsOf(worldOf(bad.levels, bad.road)); }, ThrowsMessage<SourceError>(HasSubstr(bad.fault)))
             << bad.road;
     }
-    EXPECT_NO_THROW(stopsOf(worldOf(2, "[[640, 900], [640, 1800]]")));
+    // So low that the map cannot lift it to the column.
+    EXPECT_NO_THROW(stopsOf(worldOf(2, "[[640, 100], [300, 400]]")));
 }
 
 TEST(MapScenery, KeepsOffTheRoadAndOutOfClearings) {

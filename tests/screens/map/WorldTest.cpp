@@ -4,6 +4,7 @@
 #include "data/BubbleSaveMgr.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Image.h"
 #include "screens/map/MapTest.h"
 
 namespace hexpot {
@@ -174,6 +175,73 @@ TEST_F(WorldTest, MissingAndShortRecordsAreSkippedWithALogLine) {
     EXPECT_EQ(levelButton(driver, 2), nullptr);
     EXPECT_TRUE(avatarIsAt(3));
     openLevel(driver, 3);
+}
+
+/// The box on the screen round a node and whatever of it is shown.
+Rect shownBox(const Node& node) {
+    Rect box = node.toScreen().bounds({{}, node.contentSize()});
+    for (const Node* child : node.children()) {
+        if (child->isVisible() && child->contentSize().width > 0) {
+            const Rect inner = shownBox(*child);
+            const float left = std::min(box.left(), inner.left());
+            const float bottom = std::min(box.bottom(), inner.bottom());
+            box = {{left, bottom},
+                   {std::max(box.right(), inner.right()) - left, std::max(box.top(), inner.top()) - bottom}};
+        }
+    }
+    return box;
+}
+
+bool overlap(const Rect& some, const Rect& other) {
+    return some.left() < other.right() && other.left() < some.right() && some.bottom() < other.top() &&
+           other.bottom() < some.top();
+}
+
+bool isWithin(const Node* node, const Node* ancestor) {
+    for (; node; node = node->parent()) {
+        if (node == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(WorldTest, NoLevelButtonPassesUnderAButtonThatStaysPut) {
+    standAt(kLastLevel);
+    driver.host().videoReady = true;
+    visitMap(driver);
+    driver.wait(5);
+    const float barBottom = shownBox(*driver.widget<Widget>("Panel_Top")).bottom();
+    std::vector<std::pair<std::string, Rect>> fixed;
+    for (const Widget* widget : driver.findAll<Widget>()) {
+        const Rect box = shownBox(*widget);
+        if (widget->isShown() && widget->isTouchEnabled() && !isWithin(widget, view()) && box.bottom() < barBottom &&
+            box.right() > 0) {
+            fixed.emplace_back(widget->name(), box);
+        }
+    }
+    ASSERT_GE(fixed.size(), 4U);
+
+    constexpr float kStep = 16;
+    std::set<std::pair<int, std::string>> covered;
+    for (float offset = 0; offset <= view()->inner()->contentSize().height - visibleSize().height; offset += kStep) {
+        view()->setOffset(offset);
+        driver.step();
+        for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+            const Rect box = shownBox(*levelButton(driver, level));
+            if (box.bottom() >= barBottom || box.top() <= 0) {
+                continue;
+            }
+            for (const auto& [name, place] : fixed) {
+                if (overlap(box, place)) {
+                    covered.emplace(level, name);
+                }
+            }
+        }
+    }
+    for (const auto& [level, name] : covered) {
+        ADD_FAILURE() << "level " << level << " passes under " << name;
+    }
 }
 
 } // namespace

@@ -69,6 +69,21 @@ bool canBeSeen(const Stop& stop, const World& world) {
     return false;
 }
 
+/// The name of a fixed button that the stop passes under at some scroll, or an empty one.
+std::string buttonOver(const Stop& stop, const World& world) {
+    for (const Area& area : stop.areas()) {
+        for (const Area& button : world.fixedButtons) {
+            // Scrolled by s, the stop stands s lower on the screen; s runs from 0 to the height the view can travel.
+            const Area reach{area.left, area.bottom - (world.height - kViewHeight), area.right, area.top};
+            if (button.overlaps(reach)) {
+                return "the fixed button at [" + std::to_string(std::lround(button.left)) + ", " +
+                       std::to_string(std::lround(button.bottom)) + "]";
+            }
+        }
+    }
+    return {};
+}
+
 std::string describe(const Stop& stop, const World& world) {
     const auto whole = [](double number) { return std::to_string(std::lround(number)); };
     return (stop.isGate ? "the gate before level " : "level ") + std::to_string(stop.level) + " at [" +
@@ -85,6 +100,9 @@ void check(const std::vector<Stop>& stops, const World& world) {
         }
         if (!canBeSeen(*stop, world)) {
             throw SourceError(place, describe(*stop, world) + " cannot be scrolled into full view");
+        }
+        if (const std::string button = buttonOver(*stop, world); !button.empty()) {
+            throw SourceError(place, describe(*stop, world) + " passes under " + button);
         }
     }
 }

@@ -96,6 +96,10 @@ World readWorld(const Json& source) {
     for (const Json& cover : source.listOrEmpty("covers")) {
         world.covers.push_back(readArea(cover));
     }
+    for (const Json& button : source.listOrEmpty("fixed buttons")) {
+        world.fixedButtons.push_back(readArea(button));
+        world.covers.push_back(world.fixedButtons.back());
+    }
     for (const Json& region : source["regions"].list()) {
         world.height = world.regions.emplace_back(readRegion(region, world.height)).top;
     }

@@ -58,6 +58,9 @@ struct World {
     std::vector<int> gateLevels;
     /// The parts of the screen where something lies over the map.
     std::vector<Area> covers;
+    /// The buttons among them, which stay put while the map scrolls: no level or gate may pass under one at any
+    /// scroll, or a tap meant for it would open something else.
+    std::vector<Area> fixedButtons;
     /// From the bottom up.
     std::vector<Region> regions;
 
