@@ -6,8 +6,10 @@
 
 #include "app/HexpotApplication.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/Ending.h"
 #include "desktop/LogFile.h"
 #include "engine/Engine.h"
+#include "engine/backend/Allocator.h"
 #include "engine/backend/Folders.h"
 #include "engine/backend/Speakers.h"
 #include "engine/backend/Window.h"
@@ -25,8 +27,8 @@ struct Settings {
     long videoPause = kDefaultVideoPause.count();
 };
 
-void play(const Settings& settings) {
-    catchQuitSignals();
+/// Throws when the game cannot be played; otherwise ends the process.
+[[noreturn]] void play(const Settings& settings, Ending& ending) {
     if (settings.save.empty()) {
         throw std::runtime_error(
             "there is no folder to save progress in: --save-dir is empty, or neither HOME nor XDG_DATA_HOME is set; "
@@ -39,15 +41,21 @@ void play(const Settings& settings) {
     const LogFile log(settings.state);
     Engine engine({settings.content, settings.save, openSpeakers});
     Window window(kGameName, HexpotApplication::kGlAttributes);
-    window.setIcon("title/icon.png");
-    connectDesktopHost(std::chrono::seconds(settings.videoPause));
-    if (!engine.launch(createApplication())) {
-        throw std::runtime_error("the game could not start");
+    {
+        const Ending::Armed armed = ending.arm(window);
+        window.setIcon("title/icon.png");
+        connectDesktopHost(std::chrono::seconds(settings.videoPause));
+        if (!engine.launch(createApplication())) {
+            throw std::runtime_error("the game could not start");
+        }
+        window.run();
     }
-    window.run();
+    // The end costs only what it must: the save. The system frees the memory, and the display server the window.
+    engine.finish();
+    std::_Exit(EXIT_SUCCESS);
 }
 
-int run(int argc, char** argv) {
+int run(int argc, char** argv, Ending& ending) {
     Settings settings;
     CLI::App commandLine("A bubble shooter in a moonlit forest.", kProgramName);
     commandLine.add_option("--save-dir", settings.save, "Where progress is saved")
@@ -75,16 +83,17 @@ int run(int argc, char** argv) {
         std::cerr << kProgramName << ": " << error.what() << " (try --help)\n";
         return kUsageError;
     }
-    play(settings);
-    return EXIT_SUCCESS;
+    returnLargeBlocksToSystem();
+    play(settings, ending);
 }
 
 } // namespace
 } // namespace hexpot
 
 int main(int argc, char** argv) {
+    hexpot::Ending ending;
     try {
-        return hexpot::run(argc, argv);
+        return hexpot::run(argc, argv, ending);
     } catch (const std::exception& error) {
         std::cerr << hexpot::kProgramName << ": " << error.what() << '\n';
         return EXIT_FAILURE;

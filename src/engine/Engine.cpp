@@ -9,6 +9,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Notifications.h"
 #include "engine/input/Input.h"
+#include "engine/scene/DecodePool.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Picture.h"
@@ -28,6 +29,7 @@ struct Engine::Parts {
 
     Clock clock;
     MainThread mainThread;
+    DecodePool decodes;
     Notifications notifications;
     Host host;
     View view;
@@ -58,6 +60,12 @@ Engine::~Engine() {
     FramePool::drain();
     m_parts->application.reset();
     FramePool::drain();
+}
+
+void Engine::finish() {
+    m_parts->decodes.stop();
+    m_parts->application.reset();
+    m_parts->store.close();
 }
 
 bool Engine::launch(std::unique_ptr<Application> application) {

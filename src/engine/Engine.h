@@ -30,6 +30,11 @@ public:
     /// Ends the scenes, then the application, then the services.
     ~Engine();
 
+    /// The end of the process, which is to follow at once, without the engine being destroyed: the decode pool
+    /// begins nothing more, the application runs its shut-down, and the store is closed. Nothing else is let go of,
+    /// for the system frees a process's memory and the display server its window.
+    void finish();
+
     /// Takes the application over and calls its launch hook.
     bool launch(std::unique_ptr<Application> application);
     /// Cancels the touches in progress and tells the application. Asking twice changes nothing.

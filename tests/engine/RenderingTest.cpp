@@ -7,6 +7,7 @@
 #include "engine/backend/Canvas.h"
 #include "engine/backend/Renderer.h"
 #include "engine/scene/Clipping.h"
+#include "engine/scene/DecodePool.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -22,6 +23,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 constexpr Color kRed{255, 0, 0};
 constexpr Color kGreen{0, 255, 0};
@@ -211,15 +213,29 @@ TEST_P(RenderingTest, TheLoaderThreadReportsInOrderAndSurvivesADamagedImage) {
     EXPECT_THAT(driver.takeBadContent(), ElementsAre(HasSubstr("cut.png")));
 }
 
-TEST_P(RenderingTest, OnceTheGameIsEndingNoPictureIsBegun) {
-    Renderer& renderer = canvas.renderer();
-    const Texture& texture = *Textures::get().find("quarters.png");
-    renderer.setGiveUp([] { return true; });
-    renderer.fetch(texture);
-    EXPECT_FALSE(renderer.keep(texture));
-    renderer.setGiveUp(nullptr);
-    renderer.fetch(texture);
-    EXPECT_TRUE(renderer.keep(texture));
+TEST_P(RenderingTest, TheDecodePoolDropsWhatIsCancelledAndBeginsNothingOnceStopped) {
+    DecodePool& pool = DecodePool::get();
+    const std::string& path = Textures::get().find("quarters.png")->path;
+    std::vector<int> delivered;
+    const auto submit = [&](int number) {
+        return pool.submit(path, Alpha::Straight, [&delivered, number](const Bitmap& pixels) {
+            EXPECT_EQ(pixels.width, 40);
+            delivered.push_back(number);
+        });
+    };
+    const DecodePool::Ticket first = submit(1);
+    pool.cancel(submit(2));
+    const DecodePool::Ticket third = submit(3);
+    while (pool.isPending(first) || pool.isPending(third)) {
+        pool.awaitDelivery();
+    }
+    EXPECT_THAT(delivered, UnorderedElementsAre(1, 3));
+
+    pool.stop();
+    const DecodePool::Ticket late = submit(4);
+    pool.awaitDelivery();
+    EXPECT_TRUE(pool.isPending(late));
+    EXPECT_THAT(delivered, UnorderedElementsAre(1, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RenderingTest, testing::Values(Canvas::Method::Best, Canvas::Method::Software),

@@ -17,23 +17,23 @@ using hexpot::ScopedVariable;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// Notes what the player does, and asks the process to end at the back key.
+/// Notes what the player does, and asks the window to end at the back key.
 class Listener : public Layer {
 public:
     static constexpr float kPatience = 30;
 
-    Listener() {
+    explicit Listener(Window& window) {
         listenToTouches().began = [](const Touch&) { return true; };
         listenToTouches().ended = [this](const Touch& touch) { touches.push_back(touch); };
         listenToTouches().wheel = [this](float turned) { notches += turned; };
-        listenToKeys([this](Key key) {
+        listenToKeys([this, &window](Key key) {
             if (key == Key::Back) {
                 wentBack = true;
-                raise(SIGINT);
+                window.askToEnd();
             }
         });
         scheduleUpdate();
-        scheduleOnce(kPatience, [] { raise(SIGTERM); });
+        scheduleOnce(kPatience, [&window] { window.askToEnd(); });
     }
 
     void update(float dt) override { seconds += dt; }
@@ -49,7 +49,7 @@ TEST(WindowTest, FollowsMouseAndKeysInAResizedWindowAndKeepsToRealTime) {
     Engine engine({});
     Window window("Window under test", {});
     Scene* scene = Scene::create();
-    auto* listener = make<Listener>();
+    auto* listener = make<Listener>(window);
     scene->addChild(listener);
     Director::get().replaceScene(scene);
 

@@ -214,14 +214,17 @@ std::optional<std::chrono::milliseconds> millisecondsUntil(std::future<Outcome>&
     return taken;
 }
 
-/// Whether the process has handlers for SIGINT and SIGTERM, as the system shows.
+/// Whether the process has taken SIGINT and SIGTERM for itself, as the system shows: by handlers, or by leaving them
+/// blocked for a thread that waits for them.
 bool catchesQuitSignals(int pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    const unsigned long long wanted = (1ULL << (SIGINT - 1)) | (1ULL << (SIGTERM - 1));
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("SigCgt:")) {
-            const unsigned long long caught = std::stoull(line.substr(line.find_first_not_of(" \t", 7)), nullptr, 16);
-            const unsigned long long wanted = (1ULL << (SIGINT - 1)) | (1ULL << (SIGTERM - 1));
-            return (caught & wanted) == wanted;
+        if (line.starts_with("SigCgt:") || line.starts_with("SigBlk:")) {
+            const unsigned long long taken = std::stoull(line.substr(line.find_first_not_of(" \t", 7)), nullptr, 16);
+            if ((taken & wanted) == wanted) {
+                return true;
+            }
         }
     }
     return false;
@@ -273,10 +276,13 @@ std::optional<std::chrono::milliseconds> runWhileStarting(const Load& load, cons
         ending.wait();
         return std::nullopt;
     }
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
-    // Before its first screen the game may end without closing the save, for it has nothing to keep yet.
-    if (beganLoading(state)) {
-        EXPECT_TRUE(closedInOrder(game)) << "after " << nameOf(trial.request) << " once the game had begun";
+    const int signal = trial.request == Request::Interrupt ? SIGINT : SIGTERM;
+    if (outcome.signal == signal) {
+        // Before the window is there, nothing has been played, and the signal ends the program as it would any other.
+        EXPECT_FALSE(beganLoading(state)) << "ended by " << nameOf(trial.request) << " once the game had begun";
+    } else {
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        EXPECT_TRUE(closedInOrder(game)) << "after " << nameOf(trial.request) << " once the game had a window";
     }
     EXPECT_TRUE(stillThePlayer(game)) << "after " << nameOf(trial.request) << " in " << nameOf(trial.screen);
     return taken;

@@ -52,7 +52,7 @@ void TimedGame::stepEngine() {
         Engine::get().draw(m_list);
     });
     frame.ownWork = frame.update;
-    frame.ownWork += costOf([this] { m_canvas.renderer().draw(m_list, visibleSize(), m_area, kBlack); });
+    frame.ownWork += costOf([this] { m_canvas.renderer().drawWhenReady(m_list, visibleSize(), m_area, kBlack); });
     frame.whole = frame.ownWork;
     frame.whole += costOf([this] { finishDrawing(); });
     frame.drawCalls = m_canvas.renderer().drawCalls();

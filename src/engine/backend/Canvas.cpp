@@ -49,7 +49,7 @@ Bitmap Canvas::render(const DrawList& list, Size size, Color background) {
         m_state->targetSize = size;
         SDL_SetRenderTarget(sdl, m_state->target.get());
     }
-    renderer().draw(list, size, {0, 0, bitmap.width, bitmap.height}, background);
+    renderer().drawWhenReady(list, size, {0, 0, bitmap.width, bitmap.height}, background);
     SDL_RenderReadPixels(sdl, nullptr, kBitmapFormat, bitmap.pixels.data(), pitchOf(bitmap));
     return bitmap;
 }

@@ -43,14 +43,35 @@ SDL_Rect fitFrame(Size design, int width, int height) {
 bool Events::pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_QUIT) {
+        if (!handle(event)) {
             return false;
         }
-        if (event.type == SDL_WINDOWEVENT) {
-            handleWindow(event.window);
-        } else if (Input* input = Engine::get().input()) {
-            handleInput(event, *input);
-        }
+    }
+    return true;
+}
+
+bool Events::waitUntil(std::optional<SteadyClock::time_point> until) {
+    int timeout = -1;
+    if (until) {
+        // Rounded up, or the loop would wake just before its time and wait again for nothing.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*until - SteadyClock::now());
+        timeout = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeout) != 0 && !handle(event)) {
+        return false;
+    }
+    return pump();
+}
+
+bool Events::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        return false;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+        handleWindow(event.window);
+    } else if (Input* input = Engine::get().input()) {
+        handleInput(event, *input);
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <map>
+#include <optional>
 
 #include "engine/backend/Sdl.h"
 
@@ -16,13 +18,19 @@ class Events {
 public:
     explicit Events(SDL_Window& window) : m_window(window) {}
 
+    using SteadyClock = std::chrono::steady_clock;
+
     /// Handles all waiting events; false once the player has closed the window.
     bool pump();
-    /// Whether the player has closed the window, while the game is busy with something else: the other events wait
-    /// for the next pump.
+    /// Waits for an event, or until then if a time is given, and handles all that are waiting then; false once the
+    /// player has closed the window.
+    bool waitUntil(std::optional<SteadyClock::time_point> until);
+    /// Whether the player has closed the window, between steps: the other events wait for the next pump.
     static bool closeWaiting();
 
 private:
+    /// False for the close.
+    bool handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     void handleInput(const SDL_Event& event, Input& input);
     void handleFinger(const SDL_TouchFingerEvent& event, Input& input);

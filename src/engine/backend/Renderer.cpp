@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/backend/SoftwareMesh.h"
 #include "engine/core/Log.h"
+#include "engine/scene/DecodePool.h"
 
 namespace engine {
 namespace {
@@ -46,16 +47,20 @@ Renderer::Renderer(SDL_Window& window, Uint32 flags) {
     m_premultiplies = SDL_SetRenderDrawBlendMode(sdl(), premultipliedBlend()) == 0;
 }
 
+Renderer::~Renderer() {
+    if (!m_fetching.empty()) {
+        for (const auto& [texture, ticket] : m_fetching) {
+            DecodePool::get().cancel(ticket);
+        }
+    }
+}
+
 bool Renderer::keep(const Texture& texture) {
     const auto resident = m_textures.find(&texture);
     if (resident != m_textures.end()) {
         resident->second.lastUse = ++m_uses;
     }
     return resident != m_textures.end();
-}
-
-void Renderer::prepareFor(const Texture& texture) {
-    makeRoom(roomToDecode(bytesOf(texture)));
 }
 
 void Renderer::upload(const Texture& texture, const Bitmap& pixels) {
@@ -73,16 +78,23 @@ void Renderer::upload(const Texture& texture, const Bitmap& pixels) {
     SDL_SetTextureScaleMode(resident.texture.get(), SDL_ScaleModeLinear);
 }
 
+void Renderer::drawWhenReady(const DrawList& list, Size design, const SDL_Rect& frame, Color background) {
+    while (!draw(list, design, frame, background)) {
+        DecodePool::get().awaitDelivery();
+    }
+}
+
 void Renderer::fetch(const Texture& texture) {
     fetchAll({&texture});
 }
 
 bool Renderer::draw(const DrawList& list, Size design, const SDL_Rect& frame, Color background) {
     m_usesBeforeFrame = m_uses;
-    m_drawCalls = 0;
     if (!fetchTextures(list)) {
         return false;
     }
+    m_texturesFetched = std::exchange(m_texturesAwaited, 0);
+    m_drawCalls = 0;
     SDL_SetRenderDrawColor(sdl(), background.r, background.g, background.b, background.a);
     SDL_RenderClear(sdl());
     SDL_RenderSetViewport(sdl(), &frame);
@@ -116,36 +128,36 @@ bool Renderer::fetchTextures(const DrawList& list) {
             missing.push_back(batch.texture);
         }
     }
-    m_texturesFetched = static_cast<int>(missing.size());
-    return fetchAll(missing);
-}
-
-bool Renderer::fetchAll(const std::vector<const Texture*>& textures) {
-    if (textures.empty()) {
+    if (missing.empty()) {
         return true;
     }
-    // Once the game is ending, a later picture of the same step is not begun either.
-    if (m_giveUp && m_giveUp()) {
-        return false;
+    // Counted once a frame, when it first finds them missing.
+    if (m_texturesAwaited == 0) {
+        m_texturesAwaited = static_cast<int>(missing.size());
     }
+    fetchAll(missing);
+    return false;
+}
+
+void Renderer::fetchAll(const std::vector<const Texture*>& textures) {
+    std::vector<const Texture*> wanted;
     std::size_t bytes = 0;
     for (const Texture* texture : textures) {
-        bytes += bytesOf(*texture);
-    }
-    makeRoom(roomToDecode(bytes));
-    std::vector<std::future<Bitmap>> decoding;
-    for (const Texture* texture : textures) {
-        decoding.push_back(decodeAside(texture->path, alpha()));
-    }
-    for (std::future<Bitmap>& pixels : decoding) {
-        if (!awaitPixels(pixels, m_giveUp)) {
-            return false;
+        if (!isFetching(*texture) && m_textures.find(texture) == m_textures.end()) {
+            wanted.push_back(texture);
+            bytes += bytesOf(*texture);
         }
     }
-    for (std::size_t i = 0; i < textures.size(); ++i) {
-        upload(*textures[i], decoding[i].get());
+    if (wanted.empty()) {
+        return;
     }
-    return true;
+    makeRoom(roomToDecode(bytes));
+    for (const Texture* texture : wanted) {
+        m_fetching[texture] = DecodePool::get().submit(texture->path, alpha(), [this, texture](Bitmap pixels) {
+            m_fetching.erase(texture);
+            upload(*texture, pixels);
+        });
+    }
 }
 
 void Renderer::makeRoom(std::size_t bytes) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -25,22 +24,24 @@ public:
     /// Takes GL where there is one and draws in software otherwise; throws std::runtime_error when neither works.
     Renderer(SDL_Window& window, Uint32 flags);
 
-    bool keep(const Texture& texture) override;
-    void prepareFor(const Texture& texture) override;
-    Alpha alpha() const override { return m_premultiplies ? Alpha::Premultiplied : Alpha::Straight; }
-    void upload(const Texture& texture, const Bitmap& pixels) override;
-    void fetch(const Texture& texture) override;
+    /// Drops the decodes on their way.
+    ~Renderer() override;
 
-    /// Asked over and over, on the main thread, while pictures are decoded for the game to go on: once it answers
-    /// true, as when the game is to end, the renderer stops waiting, and leaves the textures out.
-    void setGiveUp(std::function<bool()> giveUp) { m_giveUp = std::move(giveUp); }
+    bool keep(const Texture& texture) override;
+    void fetch(const Texture& texture) override;
+    bool isFetching(const Texture& texture) const override { return m_fetching.contains(&texture); }
+    Alpha alpha() const { return m_premultiplies ? Alpha::Premultiplied : Alpha::Straight; }
+    void upload(const Texture& texture, const Bitmap& pixels);
 
     /// Fills the target with the background, and stretches the list's design area over the frame (in pixels). False,
-    /// with nothing drawn, when it gave up waiting for the list's textures.
+    /// with nothing drawn, while textures of the list are still being decoded: it is to be drawn again once the decode
+    /// pool has delivered, and nothing waits here, so that the caller can go on answering the player meanwhile.
     bool draw(const DrawList& list, Size design, const SDL_Rect& frame, Color background);
-    /// Of the last frame.
+    /// The same, waiting for the decode pool, for a caller that has nothing else to answer.
+    void drawWhenReady(const DrawList& list, Size design, const SDL_Rect& frame, Color background);
+    /// Of the last frame drawn.
     int drawCalls() const { return m_drawCalls; }
-    /// How many textures the last frame had to wait for, because they were not loaded ahead.
+    /// How many textures the last frame drawn had to wait for, because they were not loaded ahead.
     int texturesFetched() const { return m_texturesFetched; }
     std::size_t textureBytes() const { return m_residentBytes; }
     bool drawsInSoftware() const { return m_inSoftware; }
@@ -54,15 +55,16 @@ private:
     };
 
     SDL_BlendMode blendMode(Blend blend) const;
-    /// False when it gave up, and uploaded none of them.
+    /// False while some are still on their way.
     bool fetchTextures(const DrawList& list);
-    bool fetchAll(const std::vector<const Texture*>& textures);
+    void fetchAll(const std::vector<const Texture*>& textures);
     void makeRoom(std::size_t bytes);
     void gather(const DrawList& list, const Batch& batch, const Transform& toPixels);
     void submit(const Texture* texture, SDL_BlendMode mode);
 
     SdlPtr<SDL_Renderer> m_renderer;
-    std::function<bool()> m_giveUp;
+    /// Their decode pool's tickets.
+    std::unordered_map<const Texture*, std::uint64_t> m_fetching;
     bool m_inSoftware = false;
     bool m_premultiplies = false;
     std::unordered_map<const Texture*, Resident> m_textures;
@@ -71,6 +73,8 @@ private:
     std::uint64_t m_usesBeforeFrame = 0;
     int m_drawCalls = 0;
     int m_texturesFetched = 0;
+    /// Those that the frame in hand has had to wait for so far.
+    int m_texturesAwaited = 0;
     /// The draw call being gathered.
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;

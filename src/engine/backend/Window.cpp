@@ -1,61 +1,24 @@
 #include "engine/backend/Window.h"
 
-#include <malloc.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/Engine.h"
-#include "engine/backend/Events.h"
-#include "engine/backend/Renderer.h"
-#include "engine/core/FramePacer.h"
+#include "engine/backend/WindowState.h"
 #include "engine/core/Log.h"
+#include "engine/scene/DecodePool.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Picture.h"
 
 namespace engine {
 namespace {
 
-using namespace std::chrono_literals;
-using SteadyClock = std::chrono::steady_clock;
-
 /// Of the desktop's height, left for the title bar and the borders, which cannot be measured beforehand.
 constexpr int kDecorationHeight = 48;
 constexpr int kLeastWidth = 180;
 constexpr int kLeastHeight = 320;
-constexpr auto kBackgroundNap = 50ms;
-
-// Atomics, for the handler may run on any of the program's threads.
-std::atomic<bool> quitSignalled = false;
-/// Until the window is made, which the display's libraries do in one go and which takes a second or more on a starved
-/// processor, the game has not started: there is nothing to save, and the program can end at once.
-std::atomic<bool> endAtOnce = true;
-static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only use lock-free atomics");
-
-/// Between steps too, since on a starved processor five of them can take a good part of a second.
-bool endAsked() {
-    return quitSignalled || Events::closeWaiting();
-}
-
-void onQuitSignal(int /*signal*/) {
-    if (endAtOnce) {
-        std::_Exit(EXIT_SUCCESS);
-    }
-    quitSignalled = true;
-}
-
-/// Left to itself, the allocator takes the first freed image as a sign to keep all later ones for reuse.
-void returnLargeBlocksToSystem() {
-#ifdef M_MMAP_THRESHOLD
-    constexpr int kLargeBlock = 512 << 10;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-#endif
-}
 
 SdlSubsystem startVideo() {
     // Left to itself, SDL would end up on its offscreen driver and run the game unseen. SDL_VIDEODRIVER overrides this.
@@ -64,6 +27,8 @@ SdlSubsystem startVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // What a signal means is for the program to say.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return SdlSubsystem(SDL_INIT_VIDEO);
 }
 
@@ -127,98 +92,50 @@ Bitmap pixelsOf(const Picture& picture) {
     return part;
 }
 
-} // namespace
-
-void catchQuitSignals() {
-    // The handlers stay for good, so that a second signal cannot cut the shut-down short.
-    static const bool caught = [] {
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-            std::signal(signal, onQuitSignal);
-        }
-        return true;
-    }();
-    (void)caught;
+/// The event that a finished decode sends, to end the loop's wait.
+Uint32 decodedEvent() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
 }
 
-class Window::State {
-public:
-    explicit State(const GlAttributes& attributes)
-        : m_window(openWindow(m_video, attributes)),
-          m_renderer(*m_window, SDL_RENDERER_PRESENTVSYNC),
-          m_events(*m_window) {
-        SDL_SetWindowMinimumSize(m_window.get(), kLeastWidth, kLeastHeight);
-        // Or an input method might take keys, and offer to compose text.
-        SDL_StopTextInput();
-        // On a starved processor a large image takes seconds to decode, and a request to end must not wait for it.
-        m_renderer.setGiveUp(endAsked);
-        Textures::get().setSink(&m_renderer);
-    }
-    ~State() { Textures::get().setSink(nullptr); }
+} // namespace
 
-    void setIcon(const Bitmap& icon) { SDL_SetWindowIcon(m_window.get(), surfaceOf(icon).get()); }
-    void run();
+Window::State::State(const GlAttributes& attributes)
+    : m_video(startVideo()),
+      m_window(openWindow(m_video, attributes)),
+      m_renderer(*m_window, SDL_RENDERER_PRESENTVSYNC),
+      m_events(*m_window) {
+    SDL_SetWindowMinimumSize(m_window.get(), kLeastWidth, kLeastHeight);
+    // Or an input method might take keys, and offer to compose text.
+    SDL_StopTextInput();
+    DecodePool::get().setWake([type = decodedEvent()] {
+        SDL_Event decoded{};
+        decoded.type = type;
+        SDL_PushEvent(&decoded);
+    });
+    Textures::get().setSink(&m_renderer);
+}
 
-private:
-    bool show();
-    /// False when it gave up drawing, since the game is to end.
-    bool present();
-    void countFrame();
+Window::State::~State() {
+    Textures::get().setSink(nullptr);
+    DecodePool::get().setWake(nullptr);
+}
 
-    SdlSubsystem m_video = startVideo();
-    SdlPtr<SDL_Window> m_window;
-    Renderer m_renderer;
-    Events m_events;
-    DrawList m_list;
-    SteadyClock::time_point m_countingSince = SteadyClock::now();
-    int m_framesCounted = 0;
-};
+void Window::State::setIcon(const Bitmap& icon) {
+    SDL_SetWindowIcon(m_window.get(), surfaceOf(icon).get());
+}
 
-void Window::State::run() {
-    Engine& engine = Engine::get();
-    // A request that came while the game started is answered before anything is drawn.
-    if (quitSignalled) {
-        return;
-    }
-    engine.step();
-    if (quitSignalled || !show()) {
-        return;
-    }
-
-    FramePacer pacer;
-    SteadyClock::time_point before = SteadyClock::now();
-    while (!quitSignalled && m_events.pump()) {
-        if (engine.isInBackground()) {
-            std::this_thread::sleep_for(kBackgroundNap);
-            before = SteadyClock::now();
-            continue;
-        }
-        const FramePacer::Seconds interval(Director::get().animationInterval());
-        const SteadyClock::time_point now = SteadyClock::now();
-        const int steps = pacer.stepsDue(now - std::exchange(before, now), interval);
-        bool ending = false;
-        for (int i = 0; i < steps && !ending; ++i) {
-            engine.step();
-            ending = endAsked();
-        }
-        if (steps > 0 && !ending) {
-            present();
-        }
-        std::this_thread::sleep_until(now + pacer.untilNextStep(interval));
-    }
-    // The player sees it close now, rather than once everything has been let go of.
+void Window::State::hide() {
     SDL_HideWindow(m_window.get());
 }
 
-/// By now the application has had its say on the view and on the design size. False when a request to end came
-/// while the first picture was drawn, and the window stays hidden.
 bool Window::State::show() {
     const SDL_Rect bounds = firstBounds();
     SDL_SetWindowTitle(m_window.get(), View::get().title().c_str());
     SDL_SetWindowSize(m_window.get(), bounds.w, bounds.h);
     SDL_SetWindowPosition(m_window.get(), bounds.x, bounds.y);
-    // Drawn once unseen, so that the pictures of the first screen are ready: on a busy machine that takes seconds,
-    // in which a window could not answer its close button.
-    if (!present() || quitSignalled) {
+    // On a busy machine the first screen's pictures take seconds, in which a shown window could not be drawn.
+    if (!presentWhenReady()) {
         return false;
     }
     SDL_ShowWindow(m_window.get());
@@ -244,8 +161,8 @@ bool Window::State::present() {
 
 void Window::State::countFrame() {
     ++m_framesCounted;
-    const FramePacer::Seconds span = SteadyClock::now() - m_countingSince;
-    if (span < 1s) {
+    const std::chrono::duration<double> span = SteadyClock::now() - m_countingSince;
+    if (span < std::chrono::seconds(1)) {
         return;
     }
     const std::string title =
@@ -257,18 +174,9 @@ void Window::State::countFrame() {
 }
 
 Window::Window(const std::string& title, const GlAttributes& attributes) {
-    catchQuitSignals();
-    returnLargeBlocksToSystem();
     if (!View::get().exists()) {
         View::get().create(title);
     }
-    // Also when the window cannot be made, for the program may go on, as a test does.
-    struct Armed {
-        Armed() = default;
-        Armed(const Armed&) = delete;
-        Armed& operator=(const Armed&) = delete;
-        ~Armed() { endAtOnce = false; }
-    } armed;
     m_state = std::make_unique<State>(attributes);
 }
 
@@ -280,11 +188,10 @@ void Window::setIcon(const std::string& picture) {
     }
 }
 
-void Window::run() {
-    m_state->run();
-    // Answered: a later window runs until its own request, and not a second one sent to this.
-    quitSignalled = false;
-    SDL_FlushEvent(SDL_QUIT);
+void Window::askToEnd() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
 }
 
 } // namespace engine

@@ -7,10 +7,6 @@
 
 namespace engine {
 
-/// From then on SIGINT, SIGTERM and SIGHUP end the program: at once until a Window is made, since nothing has been
-/// played, and from then on as a closed window does. The Window calls it too; the sooner, the fewer signals kill.
-void catchQuitSignals();
-
 /// The desktop window of the running Engine, and the main loop. Make it after the engine and destroy it before.
 class Window {
 public:
@@ -21,8 +17,11 @@ public:
 
     /// Any picture of the content.
     void setIcon(const std::string& picture);
-    /// Steps and draws the game until the window is closed, or SIGINT or SIGTERM arrives.
+    /// Steps and draws the game until the window is closed or asked to end, and hides it then.
     void run();
+    /// From any thread, while the window lives: `run` returns as if the player had closed the window, now or, when
+    /// it is not running, as soon as it starts.
+    void askToEnd();
 
 private:
     class State;

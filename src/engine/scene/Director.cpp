@@ -2,7 +2,9 @@
 
 #include "engine/actions/Scheduler.h"
 #include "engine/core/MainThread.h"
+#include "engine/scene/DecodePool.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/Texture.h"
 
 namespace engine {
 
@@ -26,6 +28,8 @@ void Director::step() {
     }
     changeScene();
     MainThread::get().runPosted();
+    DecodePool::get().deliver();
+    Textures::get().finishLoads();
     Scheduler::get().step(m_interval);
     changeScene();
     FramePool::drain();

@@ -1,12 +1,8 @@
 #include "engine/scene/Texture.h"
 
-#include <chrono>
-#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
-#include "engine/core/Worker.h"
 #include "engine/scene/Bitmap.h"
 #include "engine/storage/Files.h"
 
@@ -22,23 +18,6 @@ Bitmap decodeTexture(const std::string& path, Alpha alpha) {
         premultiply(*pixels);
     }
     return std::move(*pixels);
-}
-
-std::future<Bitmap> decodeAside(const std::string& path, Alpha alpha) {
-    std::packaged_task<Bitmap()> decode([path, alpha] { return decodeTexture(path, alpha); });
-    std::future<Bitmap> pixels = decode.get_future();
-    std::thread(std::move(decode)).detach();
-    return pixels;
-}
-
-bool awaitPixels(std::future<Bitmap>& pixels, const std::function<bool()>& givenUp) {
-    constexpr std::chrono::milliseconds kGlance{10};
-    while (pixels.wait_for(kGlance) != std::future_status::ready) {
-        if (givenUp && givenUp()) {
-            return false;
-        }
-    }
-    return true;
 }
 
 Textures::Textures() = default;
@@ -64,35 +43,10 @@ void Textures::preload(const Texture& texture) {
 }
 
 void Textures::preloadAsync(const Texture* texture, std::function<void()> done) {
-    m_callbacks.push_back(std::move(done));
-    const auto postFinish = [this] { MainThread::get().post([this] { finishOldestLoad(); }); };
-    if (!m_sink) {
-        postFinish();
-        return;
+    m_loads.push_back({m_sink ? texture : nullptr, std::move(done)});
+    if (texture) {
+        preload(*texture);
     }
-    if (!m_loader) {
-        m_loader = std::make_unique<Worker>();
-    }
-    if (texture && !m_sink->keep(*texture) && m_decoding.insert(texture).second) {
-        m_sink->prepareFor(*texture);
-        m_loader->post([this, texture, alpha = m_sink->alpha()](const std::stop_token& stop) {
-            // A loader that is let go of leaves the image behind rather than hold up the end of the game.
-            if (stop.stop_requested()) {
-                return;
-            }
-            std::future<Bitmap> decoding = decodeAside(texture->path, alpha);
-            if (!awaitPixels(decoding, [&stop] { return stop.stop_requested(); })) {
-                return;
-            }
-            MainThread::get().post([this, texture, pixels = decoding.get()] {
-                m_decoding.erase(texture);
-                if (m_sink && !m_sink->keep(*texture)) {
-                    m_sink->upload(*texture, pixels);
-                }
-            });
-        });
-    }
-    m_loader->post(postFinish);
 }
 
 void Textures::expect(const std::vector<std::string>& files) {
@@ -120,19 +74,24 @@ void Textures::loadNextExpected() {
 void Textures::cancelLoads() {
     m_expected.clear();
     m_loadingExpected = false;
-    m_loader.reset();
-    m_decoding.clear();
-    m_callbacks.clear();
+    m_loads.clear();
 }
 
-void Textures::finishOldestLoad() {
-    if (m_callbacks.empty()) {
-        return;
+void Textures::finishLoads() {
+    // What the callbacks ask for waits for the next step.
+    for (Load& load : m_loads) {
+        load.isDue = true;
     }
-    const std::function<void()> done = std::move(m_callbacks.front());
-    m_callbacks.pop_front();
-    if (done) {
-        done();
+    while (!m_loads.empty() && m_loads.front().isDue) {
+        const Load& oldest = m_loads.front();
+        if (oldest.texture && m_sink && m_sink->isFetching(*oldest.texture)) {
+            return;
+        }
+        const std::function<void()> done = std::move(m_loads.front().done);
+        m_loads.pop_front();
+        if (done) {
+            done();
+        }
     }
 }
 

@@ -2,10 +2,8 @@
 
 #include <deque>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +13,6 @@
 namespace engine {
 
 struct Bitmap;
-class Worker;
 
 /// An image file as the scene graph knows it. Its pixels are the renderer's business, and a run that draws
 /// nothing never decodes them.
@@ -30,12 +27,6 @@ enum class Alpha { Straight, Premultiplied };
 
 /// The texture's pixels; one clear pixel, with a log line, when its file is damaged. Any thread may call it.
 Bitmap decodeTexture(const std::string& path, Alpha alpha = Alpha::Straight);
-/// The same, on a thread of its own that ends when it is done, whether or not the pixels are still wanted then: so a
-/// game that is ending need not wait for a large image.
-std::future<Bitmap> decodeAside(const std::string& path, Alpha alpha);
-/// Waits for pixels from decodeAside, asking every few milliseconds whether they are still wanted; false, with the
-/// pixels left behind, once the answer is no. An empty question never gives up.
-bool awaitPixels(std::future<Bitmap>& pixels, const std::function<bool()>& givenUp);
 
 /// Where pixels go to be ready for drawing.
 class TextureSink {
@@ -44,13 +35,10 @@ public:
 
     /// Counts the texture as just used, so that it is the last to make room. False when its pixels are not there.
     virtual bool keep(const Texture& texture) = 0;
-    /// Drops older textures now, for decoding this one needs their memory.
-    virtual void prepareFor(const Texture& texture) = 0;
-    /// The form in which it takes pixels.
-    virtual Alpha alpha() const = 0;
-    virtual void upload(const Texture& texture, const Bitmap& pixels) = 0;
-    /// Decodes and uploads it before returning, unless the sink gives up waiting, as when the game is ending.
+    /// Begins decoding it on the engine's decode pool, unless its pixels are there or on their way.
     virtual void fetch(const Texture& texture) = 0;
+    /// Whether its pixels are on their way.
+    virtual bool isFetching(const Texture& texture) const = 0;
 };
 
 /// Every texture in use, by file name. A texture lives as long as the engine.
@@ -61,32 +49,39 @@ public:
 
     /// Null, with a log line, when the file is missing or is no image.
     const Texture* find(const std::string& file);
-    /// Gets the pixels ready ahead of their first use.
+    /// Begins getting the pixels ready ahead of their first use; a frame that draws them waits for them.
     void preload(const Texture& texture);
-    /// The same, decoding on the loader thread; `done` runs on the main thread, in a later step. Null is allowed.
+    /// The same; `done` runs on the main thread once they are there, in a later step. Null is allowed. Loads finish in
+    /// the order of asking.
     void preloadAsync(const Texture* texture, std::function<void()> done);
     /// Names what a new screen may come to draw, the most urgent first. It is got ready in the background, one
     /// texture a step at most, until the next call.
     void expect(const std::vector<std::string>& files);
-    bool isLoading() const { return !m_callbacks.empty(); }
+    bool isLoading() const { return !m_loads.empty(); }
     /// Drops the waiting loads without calling back.
     void cancelLoads();
+    /// Calls back the loads that were asked before this step and are done. The director calls it every step.
+    void finishLoads();
 
     /// With no sink nothing is decoded ahead, and every load is done in the very next step.
     void setSink(TextureSink* sink) { m_sink = sink; }
 
 private:
-    void finishOldestLoad();
+    struct Load {
+        const Texture* texture = nullptr;
+        /// They stay on the main thread, for they may hold nodes.
+        std::function<void()> done;
+        /// Asked in an earlier step.
+        bool isDue = false;
+    };
+
     void loadNextExpected();
 
     std::map<std::string, std::unique_ptr<Texture>> m_textures;
     TextureSink* m_sink = nullptr;
-    /// They stay on the main thread, for they may hold nodes. Loads finish in the order of asking.
-    std::deque<std::function<void()>> m_callbacks;
-    std::set<const Texture*> m_decoding;
+    std::deque<Load> m_loads;
     std::deque<const Texture*> m_expected;
     bool m_loadingExpected = false;
-    std::unique_ptr<Worker> m_loader;
 };
 
 } // namespace engine

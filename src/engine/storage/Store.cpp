@@ -111,4 +111,9 @@ void Store::flush() {
     }
 }
 
+void Store::close() {
+    flush();
+    m_state->file.reset();
+}
+
 } // namespace engine

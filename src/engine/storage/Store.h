@@ -29,6 +29,8 @@ public:
 
     /// Writes every pending value in one transaction. When that fails they stay pending.
     void flush();
+    /// Flushes and closes the file, which another process may then open. The values stay, in memory only.
+    void close();
 
 private:
     struct State;

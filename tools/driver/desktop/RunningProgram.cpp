@@ -40,6 +40,7 @@ Outcome runShell(const std::string& command) {
     }
     const int status = pclose(pipe);
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return outcome;
 }
 
@@ -85,12 +86,20 @@ Vec2 Look::centreOn(const Bitmap& screen) const {
 
 RunningProgram::RunningProgram(const std::string& command)
     : m_outcome(std::async(std::launch::async, runShell, "timeout -s KILL 400 " + command)) {
+    findWindow();
+    m_pid = std::stoi(runShell(formatted("xdotool getwindowpid %lu", m_window)).output);
+}
+
+RunningProgram::RunningProgram(const Launch& launch) : m_outcome(start(launch, m_pid)) {
+    findWindow();
+}
+
+void RunningProgram::findWindow() {
     waitUntil("a window", [this] {
         const Outcome search = runShell("xdotool search --onlyvisible --name '^Hexpot$'");
         m_window = search.exitCode == 0 ? std::stoul(search.output) : 0;
         return m_window != 0;
     });
-    m_pid = std::stoi(runShell(formatted("xdotool getwindowpid %lu", m_window)).output);
 }
 
 RunningProgram::~RunningProgram() {

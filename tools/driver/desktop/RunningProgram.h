@@ -5,6 +5,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/Prelude.h"
@@ -14,12 +15,34 @@
 namespace hexpot {
 
 struct Outcome {
+    /// -1 when it did not exit by itself.
     int exitCode = -1;
+    /// The one that ended it, if a signal did.
+    int signal = 0;
+    /// Of all its threads, user and system, as the system reports to the parent that waits for it.
+    double processorMilliseconds = 0;
     std::string output;
 };
 
 /// Runs a shell command in which $HEXPOT is the real program, unless the environment names another copy of it.
 Outcome runShell(const std::string& command);
+
+/// The real program (or the copy that $HEXPOT names), started straight from this process, so that its end and its
+/// processor time can be read.
+struct Launch {
+    /// After the program's name.
+    std::vector<std::string> arguments;
+    /// Added to this process's own.
+    std::vector<std::pair<std::string, std::string>> environment;
+    /// The one processor that it may run on.
+    std::optional<int> processor;
+};
+
+/// Its outcome comes once it has ended; `pid` is the program's at once. It is killed if this process ends first.
+std::future<Outcome> start(const Launch& launch, int& pid);
+
+/// What all the threads of a running process have had of the processors so far, from the system's accounting.
+double processorMilliseconds(int pid);
 
 /// A part of the screen as a game without a window draws it, blurred so that a window of any size can match it.
 class Look {
@@ -48,6 +71,7 @@ class RunningProgram {
 public:
     /// Returns once its window is there.
     explicit RunningProgram(const std::string& command);
+    explicit RunningProgram(const Launch& launch);
     ~RunningProgram();
 
     /// Looks at the window again and again. Throws when the program ends first, or after minutes.
@@ -69,12 +93,16 @@ public:
     void sendSignal(int signal) const;
     /// The end, once it has come within that time.
     std::optional<Outcome> endWithin(std::chrono::milliseconds patience);
+    int pid() const { return m_pid; }
 
 private:
+    void findWindow();
+
     VirtualDesktop m_desktop;
+    /// Before the outcome, which may fill it in.
+    int m_pid = 0;
     std::future<Outcome> m_outcome;
     unsigned long m_window = 0;
-    int m_pid = 0;
     Bitmap m_screen;
 };
 

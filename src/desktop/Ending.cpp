@@ -1,0 +1,75 @@
+#include "desktop/Ending.h"
+
+#include <pthread.h>
+
+#include <cstdlib>
+
+#include "engine/backend/Window.h"
+
+namespace hexpot {
+namespace {
+
+/// As if the signal had not been caught: its parent sees the program ended by it.
+[[noreturn]] void endBy(int signal) {
+    std::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+    // Only when something else has the signal ignored.
+    std::_Exit(128 + signal);
+}
+
+} // namespace
+
+Ending::Ending() {
+    sigemptyset(&m_signals);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaddset(&m_signals, signal);
+    }
+    pthread_sigmask(SIG_BLOCK, &m_signals, nullptr);
+    m_listener = std::thread([this] { listen(); });
+}
+
+Ending::~Ending() {
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_closing = true;
+    }
+    pthread_kill(m_listener.native_handle(), SIGHUP);
+    m_listener.join();
+}
+
+Ending::Armed Ending::arm(engine::Window& window) {
+    const std::scoped_lock lock(m_mutex);
+    m_window = &window;
+    m_stage = Stage::Running;
+    return Armed(*this);
+}
+
+Ending::Armed::~Armed() {
+    const std::scoped_lock lock(m_ending.m_mutex);
+    m_ending.m_window = nullptr;
+    m_ending.m_stage = Stage::Ending;
+}
+
+void Ending::listen() {
+    while (true) {
+        int signal = 0;
+        if (sigwait(&m_signals, &signal) != 0) {
+            continue;
+        }
+        const std::scoped_lock lock(m_mutex);
+        if (m_closing) {
+            return;
+        }
+        if (m_stage != Stage::Running) {
+            endBy(signal);
+        }
+        m_stage = Stage::Ending;
+        m_window->askToEnd();
+    }
+}
+
+} // namespace hexpot

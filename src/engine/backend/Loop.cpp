@@ -1,0 +1,79 @@
+// The main loop: one wait, for the next step or for an event, whichever comes first. A finished decode and a request
+// to end from another thread are events too, so nothing here looks at anything again and again.
+
+#include "engine/Engine.h"
+#include "engine/backend/WindowState.h"
+#include "engine/core/FramePacer.h"
+#include "engine/scene/DecodePool.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+void Window::State::run() {
+    Engine& engine = Engine::get();
+    // A request that came while the game started is answered before anything is stepped or drawn.
+    if (!m_events.pump()) {
+        return;
+    }
+    engine.step();
+    if (!show()) {
+        return;
+    }
+
+    FramePacer pacer;
+    SteadyClock::time_point before = SteadyClock::now();
+    std::optional<SteadyClock::time_point> wakeAt = before;
+    bool waitingForPictures = false;
+    while (m_events.waitUntil(wakeAt)) {
+        DecodePool::get().deliver();
+        if (engine.isInBackground()) {
+            // Until the window comes back, which is an event.
+            wakeAt.reset();
+            before = SteadyClock::now();
+            continue;
+        }
+        if (waitingForPictures) {
+            // No step runs meanwhile: the time waited counts as a slow frame, as when decoding held the frame up.
+            waitingForPictures = !present();
+            wakeAt = waitingForPictures ? std::nullopt : std::optional(SteadyClock::now());
+            continue;
+        }
+        const FramePacer::Seconds interval(Director::get().animationInterval());
+        const SteadyClock::time_point now = SteadyClock::now();
+        const int steps = pacer.stepsDue(now - std::exchange(before, now), interval);
+        for (int i = 0; i < steps; ++i) {
+            engine.step();
+            // On a starved processor five steps can take a good part of a second.
+            if (Events::closeWaiting()) {
+                return;
+            }
+        }
+        if (steps > 0) {
+            waitingForPictures = !present();
+        }
+        wakeAt.reset();
+        if (!waitingForPictures) {
+            wakeAt = now + std::chrono::duration_cast<SteadyClock::duration>(pacer.untilNextStep(interval));
+        }
+    }
+}
+
+bool Window::State::presentWhenReady() {
+    while (!present()) {
+        if (!m_events.waitUntil(std::nullopt)) {
+            return false;
+        }
+        DecodePool::get().deliver();
+    }
+    return true;
+}
+
+void Window::run() {
+    m_state->run();
+    // The player sees it close now, rather than once everything has been let go of.
+    m_state->hide();
+    // Answered: a later window runs until its own request, and not a second one sent to this.
+    SDL_FlushEvent(SDL_QUIT);
+}
+
+} // namespace engine
