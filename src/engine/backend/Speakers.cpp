@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/FinalMix.h"
 #include "engine/audio/SilentAudio.h"
@@ -21,6 +25,11 @@ namespace {
 constexpr int kStereo = 2;
 constexpr int kVoices = 32;
 constexpr int kForever = -1;
+/// An effect that has not been played for this long gives up its samples, and keeps only its file's bytes, a
+/// twentieth of the size, until it is played again. Those of play are heard far more often than this.
+constexpr Uint64 kMillisecondsKeptDecoded = 20'000;
+/// How often the effects are looked over for those that have fallen quiet.
+constexpr Uint64 kMillisecondsBetweenLooks = 1'000;
 
 struct MixerDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -46,16 +55,21 @@ private:
     int m_original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
-/// An open sound device, with the sounds that have been decoded for it.
+/// The full path of a sound file, or empty.
+using Locator = std::function<const std::string&(const std::string&)>;
+
+/// An open sound device, with the sounds that it plays.
 class Mixer {
 public:
+    explicit Mixer(Locator locate) : m_locate(std::move(locate)) {}
+
     /// Null, with a log line, when there is no device.
-    static std::unique_ptr<Mixer> open() {
+    static std::unique_ptr<Mixer> open(const Locator& locate) {
         std::unique_ptr<Mixer> mixer;
         std::string reason;
         {
             const QuietStderr quiet;
-            mixer = std::make_unique<Mixer>();
+            mixer = std::make_unique<Mixer>(locate);
             reason = SDL_GetError();
         }
         if (!mixer->m_open) {
@@ -77,14 +91,15 @@ public:
         Mix_Quit();
     }
 
-    void load(const std::string& file) { effect(file); }
+    void load(const std::string& file) { held(file); }
 
     void play(const std::string& file, bool loop, Audio::EffectId id) {
-        const Effect& sound = effect(file);
-        if (!sound.samples || !mayStart(file, loop)) {
+        letGoOfQuietEffects();
+        Mix_Chunk* samples = decoded(file);
+        if (!samples || !mayStart(file, loop)) {
             return;
         }
-        const int channel = Mix_PlayChannel(channelToUse(), sound.samples.get(), loop ? kForever : 0);
+        const int channel = Mix_PlayChannel(channelToUse(), samples, loop ? kForever : 0);
         if (channel >= 0) {
             m_voices.at(channel) = {id, loop};
         }
@@ -97,7 +112,7 @@ public:
     }
 
     void playMusic(const std::string& file, bool loop) {
-        m_music.reset(Mix_LoadMUS(locateSound(file).c_str()));
+        m_music.reset(Mix_LoadMUS(m_locate(file).c_str()));
         if (!m_music || Mix_PlayMusic(m_music.get(), loop ? kForever : 1) != 0) {
             logBadContent("%s: %s", file.c_str(), Mix_GetError());
         }
@@ -108,23 +123,64 @@ public:
 
 private:
     struct Effect {
+        /// The file as it is stored; empty when there is none.
+        std::vector<Uint8> bytes;
+        /// Null until it is played, and again once it has long been quiet.
         std::unique_ptr<Mix_Chunk, MixerDeleter> samples;
+        Uint64 lastPlayed = 0;
+        bool isBad = false;
     };
     struct Voice {
         Audio::EffectId id = 0;
         bool loops = false;
     };
 
-    Effect& effect(const std::string& file) {
+    /// Read from its file the first time.
+    Effect& held(const std::string& file) {
         const auto [entry, isNew] = m_effects.try_emplace(file);
-        const std::string path = isNew ? locateSound(file) : "";
+        const std::string& path = isNew ? m_locate(file) : "";
         if (!path.empty()) {
-            entry->second.samples.reset(Mix_LoadWAV(path.c_str()));
-            if (!entry->second.samples) {
+            std::ifstream in(path, std::ios::binary);
+            entry->second.bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        return entry->second;
+    }
+
+    /// Null when it cannot be decoded, which is reported once.
+    Mix_Chunk* decoded(const std::string& file) {
+        Effect& effect = held(file);
+        if (!effect.samples && !effect.bytes.empty() && !effect.isBad) {
+            effect.samples.reset(
+                Mix_LoadWAV_RW(SDL_RWFromConstMem(effect.bytes.data(), static_cast<int>(effect.bytes.size())), 1));
+            if (!effect.samples) {
+                effect.isBad = true;
                 logBadContent("%s: %s", file.c_str(), Mix_GetError());
             }
         }
-        return entry->second;
+        effect.lastPlayed = SDL_GetTicks64();
+        return effect.samples.get();
+    }
+
+    /// Frees the samples of effects that have been quiet for long: most are heard only at the end of a level, or
+    /// in one mode of play.
+    void letGoOfQuietEffects() {
+        const Uint64 now = SDL_GetTicks64();
+        if (now < m_nextLook) {
+            return;
+        }
+        m_nextLook = now + kMillisecondsBetweenLooks;
+        std::vector<const Mix_Chunk*> sounding;
+        for (int channel = 0; channel < kVoices; ++channel) {
+            if (Mix_Playing(channel) != 0) {
+                sounding.push_back(Mix_GetChunk(channel));
+            }
+        }
+        for (auto& [file, effect] : m_effects) {
+            if (effect.samples && now - effect.lastPlayed > kMillisecondsKeptDecoded &&
+                std::ranges::find(sounding, effect.samples.get()) == sounding.end()) {
+                effect.samples.reset();
+            }
+        }
     }
 
     /// Mixes in floats, so that the sum of the voices is never clamped before the final mix has limited it.
@@ -160,7 +216,9 @@ private:
     FinalMix m_finalMix;
     std::atomic<std::uint64_t> m_buffersMixed = 0;
     CopyGuard m_copies;
+    Locator m_locate;
     std::map<std::string, Effect> m_effects;
+    Uint64 m_nextLook = 0;
     std::array<Voice, kVoices> m_voices;
     std::unique_ptr<Mix_Music, MixerDeleter> m_music;
 };
@@ -211,7 +269,7 @@ public:
 private:
     Mixer* mixer() {
         if (!std::exchange(m_triedToOpen, true)) {
-            m_mixer = Mixer::open();
+            m_mixer = Mixer::open([this](const std::string& file) -> const std::string& { return pathOf(file); });
         }
         return m_mixer.get();
     }
