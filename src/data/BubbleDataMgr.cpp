@@ -32,6 +32,9 @@ void writeLevelResult(const std::string& key, int value) {
     Store::get().flush();
 }
 
+/// The economy's time when a run last saved it, "%ld" like the stamps of the save slots.
+constexpr const char* kTimeSeenKey = "economy_time";
+
 float readOnlineCountdown() {
     constexpr float kSecondsInADay = 86'400;
     return std::clamp(saves().getFloatSave(BUBBLE_SAVE_ID::OnlineCountdown, 0), 0.0f, kSecondsInADay);
@@ -51,7 +54,9 @@ BubbleDataMgr::BubbleDataMgr()
       m_dailyFlags(readBits(Slot::DailyFlags)),
       m_unlockedLevel(getLvLock()),
       m_itemTime(readOnlineCountdown()),
-      m_showFree(readBool(Slot::FreeGift)) {}
+      m_showFree(readBool(Slot::FreeGift)),
+      m_clock(std::max({readTime(kTimeSeenKey), readTime(Slot::LifeClockTime), readTime(Slot::GateWaitStartTime),
+                        readTime(Slot::BrewStartTime)})) {}
 
 BubbleDataMgr::~BubbleDataMgr() {
     setFlag();
@@ -62,6 +67,15 @@ BubbleDataMgr::~BubbleDataMgr() {
 }
 
 TimeStamp BubbleDataMgr::getCurrentTime() {
+    return getInstance()->m_clock.now();
+}
+
+void BubbleDataMgr::saveTimeSeen() {
+    Store::get().setString(kTimeSeenKey, formatted("%ld", static_cast<long>(m_clock.now())));
+    Store::get().flush();
+}
+
+TimeStamp BubbleDataMgr::getCalendarTime() {
     return Clock::get().seconds();
 }
 
@@ -161,6 +175,7 @@ int BubbleDataMgr::GetRewardItem() const {
 
 void BubbleDataMgr::setOnlineTime(float seconds) {
     saves().setFloatSave(Slot::OnlineCountdown, seconds);
+    saveTimeSeen();
 }
 
 void BubbleDataMgr::setRewardItemTime(float seconds) {
@@ -193,7 +208,15 @@ bool BubbleDataMgr::readBool(Slot slot, bool fallback) {
 }
 
 TimeStamp BubbleDataMgr::readTime(Slot slot) {
-    return std::clamp<TimeStamp>(std::strtoll(saves().getStringSave(slot).c_str(), nullptr, 10), 0, kLatestTime);
+    return parseTime(saves().getStringSave(slot));
+}
+
+TimeStamp BubbleDataMgr::readTime(const char* key) {
+    return parseTime(Store::get().getString(key));
+}
+
+TimeStamp BubbleDataMgr::parseTime(const std::string& text) {
+    return std::clamp<TimeStamp>(std::strtoll(text.c_str(), nullptr, 10), 0, kLatestTime);
 }
 
 BubbleDataMgr::Bits BubbleDataMgr::readBits(Slot slot) {

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "data/CsvReader.h"
+#include "data/EconomyClock.h"
 #include "data/GameTypes.h"
 #include "data/SaveSlots.h"
 #include "data/Singleton.h"
@@ -27,12 +28,18 @@ public:
     /// Replaces an instance that already exists.
     static void createInstance();
     BubbleDataMgr();
-    /// Saves the bit sets and the online countdown.
+    /// Saves the bit sets, the online countdown and the economy's time.
     ~BubbleDataMgr();
 
-    // The wall clock
+    // Clocks
 
+    /// The economy's time (EconomyClock), which every wait counts and every stamp below is taken from.
     static TimeStamp getCurrentTime();
+    /// Saves the economy's time, so that the next run does not start earlier when the wall clock then stands earlier.
+    /// A stamp of the player data needs none: the next run starts no earlier than its latest stamp.
+    void saveTimeSeen();
+    /// The wall clock, which the calendar days of the login reward follow.
+    static TimeStamp getCalendarTime();
     static std::tm localTime(TimeStamp time);
     /// Whether the first time falls on a later calendar day than the second, by local time.
     static bool isLaterDay(TimeStamp time, TimeStamp than);
@@ -158,7 +165,7 @@ public:
     void setDailyLogicReward() { writeBits(Slot::DailyFlags, m_dailyFlags); }
     int getDailyDay() const { return readInt(Slot::LoginDay, 1, 1, kLoginDays); }
     void setDailyDay(int day) { writeInt(Slot::LoginDay, day); }
-    /// When the last new day was noticed.
+    /// When the last new day was noticed, by the calendar's clock.
     TimeStamp getDailyRewardTime() const { return readTime(Slot::DailyResetTime); }
     void setDailyRewardTime(TimeStamp time) { writeTime(Slot::DailyResetTime, time); }
     /// 1 once a new day has begun, 2 once its reward is collected.
@@ -172,7 +179,8 @@ public:
     /// The reward whose countdown runs (1 to 4), kOnlineRewardsDone or kOnlineRewardUnset.
     int GetRewardItem() const;
     void SetRewardItem(int reward) { writeInt(Slot::NextOnlineReward, reward); }
-    /// Seconds to the next reward. The setter changes memory only; setOnlineTime changes the saved copy only.
+    /// Seconds to the next reward. The setter changes memory only; setOnlineTime changes the saved copy only, and
+    /// saves the economy's time with it, since the screens call it now and then.
     float getItemTime() const { return m_itemTime; }
     void setItemTime(float seconds) { m_itemTime = seconds; }
     void setOnlineTime(float seconds);
@@ -255,8 +263,6 @@ public:
     bool m_startSprite = false;
     /// The level that the play scene set up last, until the map has used it.
     int m_lastPlayedLevel = 0;
-    /// When the brewing clock was last read, so that a clock set back since then is noticed; 0 before the first read.
-    TimeStamp m_brewClockReadAt = 0;
     int m_mapStarSum = 0;
 
 private:
@@ -266,6 +272,8 @@ private:
     static int readLevel(Slot slot) { return readInt(slot, kFirstLevel, kFirstLevel, kLastLevel); }
     static bool readBool(Slot slot, bool fallback = false);
     static TimeStamp readTime(Slot slot);
+    static TimeStamp readTime(const char* key);
+    static TimeStamp parseTime(const std::string& text);
     static Bits readBits(Slot slot);
     static void writeInt(Slot slot, int value);
     static void writeBool(Slot slot, bool value);
@@ -289,6 +297,7 @@ private:
     CsvRecordList m_propslist;
     CsvRecordList m_buttonList;
     CsvRecordList m_armatureList;
+    EconomyClock m_clock;
 };
 
 inline BubbleDataMgr& playerData() {

@@ -5,9 +5,9 @@
 
 #include "app/host/AdAdapter.h"
 #include "app/host/GameHelper.h"
+#include "data/BubbleDataMgr.h"
 #include "desktop/IntermissionCard.h"
 #include "engine/Engine.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Store.h"
 
@@ -16,30 +16,28 @@ namespace {
 
 using Arguments = std::vector<int>;
 
-/// When the last card began, in whole seconds of the wall clock, written as the game writes its time stamps.
+/// When the last card began, in the economy's time, written as the game writes its time stamps.
 constexpr const char* kLastVideoKey = "desktop_video_time";
 
 std::int64_t lastVideoTime() {
     return std::atoll(Store::get().getString(kLastVideoKey).c_str());
 }
 
+/// Saves the economy's time with it: the player data's own stamps are not the only ones that the next run must not
+/// start before.
 void setLastVideoTime(std::int64_t time) {
     Store::get().setString(kLastVideoKey, formatted("%ld", static_cast<long>(time)));
-    Store::get().flush();
+    playerData().saveTimeSeen();
 }
 
-/// A clock set back pulls the last video back with it, so that the pause is never longer than it should be, and
-/// never shorter.
+/// The pause counts the economy's time, which no setting of the wall clock moves. A card later than now, which only
+/// a damaged save can hold, began now.
 bool isVideoReady(std::chrono::seconds pause) {
     if (Engine::get().overlay()) {
         return false;
     }
-    const std::int64_t now = Clock::get().seconds();
-    const std::int64_t last = lastVideoTime();
-    if (last > now) {
-        setLastVideoTime(now);
-    }
-    return now - std::min(last, now) >= pause.count();
+    const std::int64_t now = BubbleDataMgr::getCurrentTime();
+    return now - std::min(lastVideoTime(), now) >= pause.count();
 }
 
 void closeIntermission() {
@@ -56,7 +54,7 @@ void connectDesktopHost(std::chrono::seconds videoPause) {
             logInfo("no video is ready yet");
             return 0;
         }
-        setLastVideoTime(Clock::get().seconds());
+        setLastVideoTime(BubbleDataMgr::getCurrentTime());
         Engine::get().setOverlay(make<IntermissionCard>(closeIntermission));
         return 0;
     });

@@ -80,6 +80,7 @@ TEST_F(PlayerDataTest, LivesOutsideTheRangeAreNotStored) {
 
 TEST_F(PlayerDataTest, TimeStampsOutlastTheYear2038) {
     Clock::get().set(5'000'000'000s);
+    driver.restart();
     playerData().setLastTime(BubbleDataMgr::getCurrentTime());
     driver.restart();
     EXPECT_EQ(Store::get().getString("LONG_LONG_EXIT_TIME"), "5000000000");

@@ -72,30 +72,37 @@ TEST_F(VideoPauseTest, AfterAVideoTheNextIsReadyOnlyAfterThePause) {
     EXPECT_EQ(playerData().getGold(), 2000);
     EXPECT_FALSE(goldShopOffersAVideo());
 
-    Clock::get().set(played + kPause - kLittle);
+    Clock::get().advanceTo(played + kPause - kLittle);
     tryMapVideo();
     EXPECT_FALSE(driver.isShown("Button_video"));
     EXPECT_EQ(playerData().getGold(), 2000);
 
-    Clock::get().set(played + kPause);
+    Clock::get().advanceTo(played + kPause);
     EXPECT_TRUE(goldShopOffersAVideo());
     driver.wait(IntermissionCard::kSeconds + 0.2f);
     EXPECT_EQ(playerData().getGold(), 3000);
 }
 
-TEST_F(VideoPauseTest, ThePauseOutlastsARestartAndAClockSetBack) {
+/// The pause counts the time that really passes, whatever the wall clock does under the game or between two runs.
+TEST_F(VideoPauseTest, NoSettingOfTheWallClockShortensOrLengthensThePause) {
+    const auto played = tryMapVideo();
+    Clock::get().move(-24h);
     tryMapVideo();
-    driver.restart();
-    connectDesktopHost(kPause);
-    Clock::get().advance(-1h);
-    const std::chrono::microseconds setBack = Clock::get().now();
-    tryMapVideo();
-    EXPECT_FALSE(driver.isShown("Button_video"));
-
-    Clock::get().set(setBack + kPause - kLittle);
+    Clock::get().move(48h);
     tryMapVideo();
     EXPECT_EQ(playerData().getGold(), 2000);
-    Clock::get().set(setBack + kPause);
+    Clock::get().move(-25h);
+
+    driver.restart();
+    connectDesktopHost(kPause);
+    Clock::get().advanceTo(played - 1h + kPause - kLittle);
+    tryMapVideo();
+    EXPECT_EQ(playerData().getGold(), 2000);
+
+    Clock::get().advanceTo(played - 1h + kPause);
+    tryMapVideo();
+    EXPECT_EQ(playerData().getGold(), 3000);
+    Clock::get().move(-24h);
     tryMapVideo();
     EXPECT_EQ(playerData().getGold(), 3000);
 }

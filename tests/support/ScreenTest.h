@@ -22,9 +22,15 @@ protected:
         driver.wait(kTicks);
     }
 
-    /// Moves the wall clock on while the game takes only a moment.
+    /// Lets time pass while the game takes only a moment.
     void skip(std::chrono::seconds time) {
         Clock::get().advance(time);
+        driver.wait(kTicks);
+    }
+
+    /// Sets the wall clock on or back, as its owner or a network time correction does, under the running game.
+    void moveClock(std::chrono::seconds span) {
+        Clock::get().move(span);
         driver.wait(kTicks);
     }
 

@@ -1,34 +1,38 @@
 #include "soak/ClockWatch.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include "data/BubbleDataMgr.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
+#include "screens/map/Gates.h"
 #include "screens/map/LockLevel.h"
 #include "screens/map/SelectLevel.h"
 #include "screens/play_ui/WyxGameWin.h"
-#include "screens/shop/Brewing.h"
 #include "screens/shop/DailyLoginReward.h"
 #include "screens/shop/MagicExplain.h"
 #include "screens/shop/MagicSchool.h"
 #include "screens/shop/PowerLayer.h"
-#include "soak/Screens.h"
 
 namespace hexpot::soak {
 namespace {
 
 constexpr int kGateCount = kGateLevels.size();
-/// What whole seconds and the ticks of the screens may take from a countdown.
-constexpr double kSlackSeconds = 1.5;
-/// Enough for every dialog that shows a brew to have ticked.
-constexpr int kTickFrames = 6;
+/// What whole seconds, the frame in which a change is seen and the ticks of the screens may take from a wait or
+/// add to it.
+constexpr double kSlackSeconds = 2;
+/// How long the map runs before its 0.2 s tick has surely come round.
+constexpr double kMapTickSeconds = 0.5;
+/// Enough for every dialog that shows a brew to have ticked twice.
+constexpr int kTickFrames = 12;
 constexpr const char* kBrewLabels[] = {"magicTimeFnt", "BitmapLabel_timeless"};
 
-/// The seconds of a shown "hh:mm:ss" or "mm" and "ss"; none for anything else.
+/// The seconds of a shown "hh:mm:ss"; none for anything else.
 std::optional<int> secondsIn(const std::string& text) {
     int hours = 0;
     int minutes = 0;
@@ -60,113 +64,150 @@ std::string dateOf(TimeStamp time) {
                      local.tm_hour, local.tm_min, local.tm_sec);
 }
 
+double wallSeconds() {
+    return std::chrono::duration<double>(Clock::get().now()).count();
+}
+
 } // namespace
 
 void ClockWatch::begin(const Driver& game) {
-    startStep(game);
-    m_lastMap = nullptr;
-    m_lastWin = nullptr;
-    m_lastLoginDialog = nullptr;
     const BubbleDataMgr& player = playerData();
+    m_begun = true;
+    m_economy = static_cast<double>(BubbleDataMgr::getCurrentTime());
+    m_economyAtLastFrame = m_economy;
+    startStep(game);
+    m_mapRunsSince.reset();
+    m_gold = player.getGold();
+    m_lastMap = nullptr;
+    m_lastLoginDialog = nullptr;
+
+    // What is saved stands for what happened before: a stamp is a whole second.
+    const auto savedMoment = [](TimeStamp stamp) {
+        return Moment{static_cast<double>(stamp), static_cast<double>(stamp) + 1};
+    };
     m_lives = player.getLife();
-    // The save's life clock is not known yet.
-    m_sinceLifeClock = std::numeric_limits<double>::infinity();
+    m_lifeClock.reset();
+    if (m_lives < player.getMaxPower() && player.getLastLifeTime() != 0) {
+        m_lifeClock = savedMoment(player.getLastLifeTime());
+    }
     m_brew.reset();
-    m_loginState = player.GetRailyRewardState();
-    m_offeredDay.reset();
-    m_lastGiftDay.reset();
+    if (const std::optional<Brew> brew = runningBrew()) {
+        m_brew = SeenBrew{brew->potion, savedMoment(player.getStartMagic())};
+    }
+    m_framesWithBrewShown = 0;
+    m_unlockedLevel = player.getLvLock();
+    m_gateWait.reset();
+    if (closedGateBefore(m_unlockedLevel) && player.getLockTime() != 0) {
+        m_gateWait = savedMoment(player.getLockTime());
+    }
     for (int gate = 1; gate <= kGateCount; ++gate) {
         m_openGates[gate] = player.getLockFlag(gate);
     }
+    m_onlineReward = player.GetRewardItem();
+    m_onlineCountdown = player.getItemTime();
+    m_onlineDue = m_economy + std::max(0.0f, m_onlineCountdown);
+    m_dailyReset = player.getDailyRewardTime();
+    m_onlineCheated = false;
+    m_loginState = player.GetRailyRewardState();
+    m_offeredDay.reset();
+    m_lastGiftDay.reset();
 }
 
 void ClockWatch::startStep(const Driver& game) {
     m_frameAtCheck = game.frameCount();
-    m_clockAtCheck = BubbleDataMgr::getCurrentTime();
+    m_calendarAtCheck = BubbleDataMgr::getCalendarTime();
     m_stepHasJumps = false;
-    m_jumpedAhead = 0;
     m_stepHasNewMap = false;
-    m_stepHasWin = false;
-    m_stepHasLivesDialog = game.find<PowerLayer>() != nullptr;
 }
 
 void ClockWatch::noteJump(std::chrono::seconds jump) {
     ++m_tally.jumps;
-    m_stepHasJumps = true;
-    m_jumpedAhead += static_cast<double>(std::max<std::int64_t>(jump.count(), 0));
-    const std::tm local = BubbleDataMgr::localTime(BubbleDataMgr::getCurrentTime());
+    m_stepHasJumps = jump.count() != 0;
+    const std::tm local = BubbleDataMgr::localTime(BubbleDataMgr::getCalendarTime());
     if (local.tm_hour == 23 && local.tm_min == 59) {
         ++m_tally.midnights;
     }
 }
 
-/// The map and the level are children of the scene, and the dialogs that matter here are theirs.
-void ClockWatch::noteFrame(const Driver& game) {
-    const Scene* scene = game.scene();
-    if (!scene) {
-        return;
-    }
-    for (Node* layer : scene->children()) {
-        if (dynamic_cast<SelectLevel*>(layer) && m_lastMap.get() != layer) {
-            m_lastMap = layer;
-            m_stepHasNewMap = true;
-        }
-        for (Node* dialog : layer->children()) {
-            if (dynamic_cast<WyxGameWin*>(dialog) && m_lastWin.get() != dialog) {
-                m_lastWin = dialog;
-                m_stepHasWin = true;
-            }
-            m_stepHasLivesDialog = m_stepHasLivesDialog || dynamic_cast<PowerLayer*>(dialog);
-            if (dynamic_cast<DailyLoginReward*>(dialog) && m_lastLoginDialog.get() != dialog) {
-                m_lastLoginDialog = dialog;
-                m_offeredDay = playerData().getDailyRewardTime();
-            }
-        }
+void ClockWatch::notePassing(std::chrono::seconds span) {
+    ++m_tally.passings;
+    m_economy += static_cast<double>(span.count());
+    m_framesSincePassing = 0;
+    // The map's ticks have yet to see it.
+    if (m_mapRunsSince) {
+        m_mapRunsSince = m_economy;
     }
 }
 
-double ClockWatch::forwardSeconds(const Driver& game) const {
-    return m_jumpedAhead + (game.frameCount() - m_frameAtCheck) * Director::get().animationInterval();
+void ClockWatch::noteRestart() {
+    ++m_tally.restarts;
+    // The next run starts from the latest second seen, or from the wall clock where it stands later.
+    m_economy = std::max(std::floor(m_economy), wallSeconds());
+    m_economyAtLastFrame = m_economy;
+    m_mapRunsSince.reset();
+}
+
+/// The map and the level are children of the scene, and the dialogs that matter here are theirs.
+void ClockWatch::noteScreens(const Driver& game) {
+    const bool hadWin = m_frameHasWin;
+    const bool hadLivesDialog = m_frameHasLivesDialog;
+    m_frameHasWin = false;
+    m_frameHasLivesDialog = false;
+    bool mapRuns = false;
+    if (const Scene* scene = game.scene()) {
+        for (Node* layer : scene->children()) {
+            if (dynamic_cast<SelectLevel*>(layer)) {
+                mapRuns = !Engine::get().isInBackground();
+                m_stepHasNewMap = m_stepHasNewMap || m_lastMap.get() != layer;
+                m_lastMap = layer;
+            }
+            for (Node* dialog : layer->children()) {
+                m_frameHasWin = m_frameHasWin || dynamic_cast<WyxGameWin*>(dialog);
+                m_frameHasLivesDialog = m_frameHasLivesDialog || dynamic_cast<PowerLayer*>(dialog);
+                if (dynamic_cast<DailyLoginReward*>(dialog) && m_lastLoginDialog.get() != dialog) {
+                    m_lastLoginDialog = dialog;
+                    m_offeredDay = playerData().getDailyRewardTime();
+                }
+            }
+        }
+    }
+    if (!mapRuns) {
+        m_mapRunsSince.reset();
+    } else if (!m_mapRunsSince) {
+        m_mapRunsSince = m_economy;
+    }
+    // A dialog that has acted may have gone within the step, or between two.
+    m_frameHasWin = m_frameHasWin || hadWin;
+    m_frameHasLivesDialog = m_frameHasLivesDialog || hadLivesDialog;
+}
+
+void ClockWatch::noteFrame(const Driver& game) {
+    if (!m_begun) {
+        return;
+    }
+    ++m_tally.frames;
+    ++m_framesSincePassing;
+    m_economy += Director::get().animationInterval();
+    noteScreens(game);
+    followLives(game);
+    followBrew(game);
+    followGates(game);
+    followOnlineGift();
+    m_gold = playerData().getGold();
+    m_economyAtLastFrame = m_economy;
 }
 
 void ClockWatch::check(const Driver& game) {
     // Touches come between frames: a dialog may have opened, and a gift been taken, with no frame since.
-    noteFrame(game);
+    const bool hadWin = m_frameHasWin;
+    const bool hadLivesDialog = m_frameHasLivesDialog;
+    noteScreens(game);
+    m_frameHasWin = hadWin;
+    m_frameHasLivesDialog = hadLivesDialog;
     ++m_tally.steps;
-    const double forward = forwardSeconds(game);
-    checkLives(game, forward);
-    checkBrew(game, forward);
+    checkBrewLabels(game);
     checkLoginDays();
-    checkGates();
-    startStep(game);
-}
-
-void ClockWatch::fail(const std::string& what) {
-    throw DriverError(what + " (the clock reads " + dateOf(BubbleDataMgr::getCurrentTime()) + ")");
-}
-
-void ClockWatch::checkLives(const Driver& game, double forward) {
-    const BubbleDataMgr& player = playerData();
-    const int lives = player.getLife();
-    const int most = player.getMaxPower();
-    m_sinceLifeClock += forward;
-    ++m_tally.checks;
-    if (lives < m_lives && m_lives == most) {
-        // Spending the first life starts the wait for it.
-        m_sinceLifeClock = forward;
-    } else if (lives > m_lives && m_stepHasLivesDialog) {
-        // Bought, for gold or a video.
-        m_sinceLifeClock = forward;
-    } else if (lives > m_lives && !m_stepHasWin) {
-        const double due = (lives - m_lives) * BubbleDataMgr::getLifeRecoverTime() - kSlackSeconds;
-        if (m_sinceLifeClock < due) {
-            fail(formatted("%d lives came back after %.0f s of the clock running forward", lives - m_lives,
-                           m_sinceLifeClock));
-        }
-        m_tally.livesBack += lives - m_lives;
-        m_sinceLifeClock = forward;
-    }
-    m_lives = lives;
+    checkGatesStayOpen();
 
     const Label* minutes = shownLabel(game, "AtlasLabel_minute");
     const Label* seconds = shownLabel(game, "AtlasLabel_Sec");
@@ -177,52 +218,162 @@ void ClockWatch::checkLives(const Driver& game, double forward) {
             fail(formatted("the next life is %s:%s away", minutes->text().c_str(), seconds->text().c_str()));
         }
     }
+    startStep(game);
 }
 
-void ClockWatch::checkBrew(const Driver& game, double forward) {
-    if (!showsBrew(game)) {
-        m_brew.reset();
+void ClockWatch::fail(const std::string& what) const {
+    throw DriverError(what + formatted(" (the wall clock reads %s, %.0f s after or before the economy's time)",
+                                       dateOf(BubbleDataMgr::getCalendarTime()).c_str(), wallSeconds() - m_economy));
+}
+
+void ClockWatch::followLives(const Driver& /*game*/) {
+    const BubbleDataMgr& player = playerData();
+    const int lives = player.getLife();
+    const int most = player.getMaxPower();
+    const int wait = BubbleDataMgr::getLifeRecoverTime();
+    if (lives < m_lives && m_lives >= most) {
+        // Spending the first life starts the wait for it.
+        m_lifeClock = thisFrame();
+    } else if (lives > m_lives && m_frameHasLivesDialog) {
+        // Bought, for gold or a video.
+        m_lifeClock = thisFrame();
+    } else if (lives > m_lives && !m_frameHasWin) {
+        ++m_tally.checks;
+        const double waited = m_lifeClock ? m_economy - m_lifeClock->earliest : HUGE_VAL;
+        if (waited < (lives - m_lives) * wait - kSlackSeconds) {
+            fail(formatted("%d lives came back after %.0f s of time passing", lives - m_lives, waited));
+        }
+        m_tally.livesBack += lives - m_lives;
+        m_lifeClock = thisFrame();
+    }
+    m_lives = lives;
+    if (lives >= most) {
+        m_lifeClock.reset();
         return;
     }
-    // The dialog reads the brew at its next tick in just this way, so this look changes nothing.
+    if (m_lifeClock && m_mapRunsSince && m_economy - *m_mapRunsSince >= kMapTickSeconds) {
+        ++m_tally.checks;
+        const double waited = m_economy - m_lifeClock->latest;
+        if (waited > wait + kSlackSeconds) {
+            fail(formatted("no life has come back after %.0f s of time passing, with the map up", waited));
+        }
+    }
+}
+
+void ClockWatch::followBrew(const Driver& game) {
     const std::optional<Brew> brew = runningBrew();
+    if (!brew) {
+        if (m_brew) {
+            const PotionRecipe& recipe = recipeOf(m_brew->potion);
+            const double brewed = m_economy - m_brew->start.earliest;
+            const bool paid = m_gold - playerData().getGold() == recipe.finishNowGold;
+            ++m_tally.checks;
+            if (!paid && brewed < static_cast<double>(recipe.brewTime.count()) - kSlackSeconds) {
+                fail(formatted("a brew of %d s was finished for nothing after %.0f s",
+                               static_cast<int>(recipe.brewTime.count()), brewed));
+            }
+            m_tally.brewsFinished += finishedPotion() == m_brew->potion ? 1 : 0;
+        }
+        m_brew.reset();
+        m_framesWithBrewShown = 0;
+        return;
+    }
+    const auto duration = static_cast<double>(recipeOf(brew->potion).brewTime.count());
+    if (!m_brew || m_brew->potion != brew->potion) {
+        m_brew = SeenBrew{brew->potion, thisFrame()};
+    }
     ++m_tally.checks;
+    const double leastLeft = std::clamp(duration - (m_economy - m_brew->start.earliest), 0.0, duration);
+    const double mostLeft = std::clamp(duration - (m_economy - m_brew->start.latest), 0.0, duration);
+    if (brew->secondsLeft > mostLeft + kSlackSeconds || brew->secondsLeft < leastLeft - kSlackSeconds) {
+        fail(formatted("a brew of %.0f s has %d s left after %.0f s of time passing", duration, brew->secondsLeft,
+                       m_economy - m_brew->start.latest));
+    }
+    m_framesWithBrewShown = brew->secondsLeft == 0 && showsBrew(game) ? m_framesWithBrewShown + 1 : 0;
+    if (m_framesWithBrewShown > kTickFrames) {
+        fail("a brew whose time is up is not finished");
+    }
+}
+
+void ClockWatch::checkBrewLabels(const Driver& game) {
+    const std::optional<Brew> brew = runningBrew();
+    if (!brew) {
+        return;
+    }
     for (const char* name : kBrewLabels) {
         const Label* label = shownLabel(game, name);
         const std::optional<int> shown = label ? secondsIn(label->text()) : std::nullopt;
-        if (brew && shown && *shown > recipeOf(brew->potion).brewTime.count()) {
-            fail(formatted("a brew of %d s shows %s", static_cast<int>(recipeOf(brew->potion).brewTime.count()),
-                           label->text().c_str()));
-        }
-    }
-    if (!brew) {
-        if (m_brew) {
-            ++m_tally.brewsFinished;
-        }
-        m_brew.reset();
-        return;
-    }
-    const int potion = static_cast<int>(brew->potion);
-    ++m_tally.checks;
-    if (brew->secondsLeft > recipeOf(brew->potion).brewTime.count()) {
-        fail(formatted("a brew has %d s left", brew->secondsLeft));
-    }
-    if (m_brew && m_brew->potion == potion) {
         ++m_tally.checks;
-        const double most = std::max(0.0, m_brew->secondsLeft - forward + kSlackSeconds);
-        if (brew->secondsLeft > most) {
-            fail(formatted("a brew went from %d s to %d s left while the clock ran %.0f s forward", m_brew->secondsLeft,
-                           brew->secondsLeft, forward));
-        }
-        const int frames = game.frameCount() - m_frameAtCheck;
-        if (m_brew->secondsLeft == 0 && brew->secondsLeft == 0 && frames >= kTickFrames) {
-            fail("a brew whose time is up is not finished");
-        }
-        if (m_brew->secondsLeft == 0 && frames < kTickFrames) {
-            return;
+        // The dialogs tick every 0.1 s, and may not have ticked since time last passed without frames.
+        const int most = m_framesSincePassing >= kTickFrames ? brew->secondsLeft + 1 : INT_MAX;
+        if (shown && (*shown < brew->secondsLeft || *shown > most)) {
+            fail(formatted("a brew with %d s left shows %s", brew->secondsLeft, label->text().c_str()));
         }
     }
-    m_brew = SeenBrew{potion, brew->secondsLeft};
+}
+
+void ClockWatch::followGates(const Driver& /*game*/) {
+    const BubbleDataMgr& player = playerData();
+    const int level = player.getLvLock();
+    if (level != m_unlockedLevel) {
+        m_unlockedLevel = level;
+        m_gateWait.reset();
+        if (closedGateBefore(level)) {
+            m_gateWait = thisFrame();
+        }
+    }
+    for (int gate = 1; gate <= kGateCount; ++gate) {
+        if (!player.getLockFlag(gate) || m_openGates[gate]) {
+            continue;
+        }
+        ++m_tally.checks;
+        ++m_tally.gatesOpened;
+        const bool paid = m_gold - player.getGold() == kGatePrice;
+        const double waited = m_gateWait ? m_economy - m_gateWait->earliest : HUGE_VAL;
+        if (!paid && waited < static_cast<double>(kGateWaitSeconds) - kSlackSeconds) {
+            fail(formatted("gate %d opened for nothing after %.0f s of time passing", gate, waited));
+        }
+        m_openGates[gate] = true;
+        m_gateWait.reset();
+    }
+    if (m_gateWait && closedGateBefore(level) && m_mapRunsSince && m_economy - *m_mapRunsSince >= kMapTickSeconds) {
+        ++m_tally.checks;
+        const double waited = m_economy - m_gateWait->latest;
+        if (waited > static_cast<double>(kGateWaitSeconds) + kSlackSeconds) {
+            fail(formatted("the gate is still shut after %.0f s of time passing, with the map up", waited));
+        }
+    }
+}
+
+/// The online countdown counts the frames of the screens that run it, so no wall clock reaches it either.
+void ClockWatch::followOnlineGift() {
+    const BubbleDataMgr& player = playerData();
+    const int reward = player.GetRewardItem();
+    const float countdown = player.getItemTime();
+    const TimeStamp dailyReset = player.getDailyRewardTime();
+    const bool isTaken = reward == m_onlineReward + 1 && m_onlineReward >= kFirstOnlineReward;
+    if (isTaken) {
+        ++m_tally.checks;
+        ++m_tally.onlineGifts;
+        if (!m_onlineCheated && m_economy < m_onlineDue - kSlackSeconds) {
+            fail(formatted("online gift %d is taken %.0f s before its wait is over", m_onlineReward,
+                           m_onlineDue - m_economy));
+        }
+    }
+    if (isTaken || reward != m_onlineReward || dailyReset != m_dailyReset || m_onlineCheated ||
+        countdown > m_onlineCountdown) {
+        m_onlineDue = m_economy + std::max(0.0f, countdown);
+    } else if (countdown > 0) {
+        ++m_tally.checks;
+        if (countdown < m_onlineDue - m_economy - kSlackSeconds) {
+            fail(formatted("the online countdown shows %.0f s where %.0f s of its wait are left", countdown,
+                           m_onlineDue - m_economy));
+        }
+    }
+    m_onlineCheated = false;
+    m_onlineReward = reward;
+    m_onlineCountdown = countdown;
+    m_dailyReset = dailyReset;
 }
 
 void ClockWatch::checkLoginDays() {
@@ -242,21 +393,20 @@ void ClockWatch::checkLoginDays() {
 
     // A map set up on a later day than the last gift's offers the next, unless a jump hides when it was set up.
     ++m_tally.checks;
-    const bool isLaterDay = m_lastGiftDay && BubbleDataMgr::isLaterDay(m_clockAtCheck, *m_lastGiftDay);
+    const bool isLaterDay = m_lastGiftDay && BubbleDataMgr::isLaterDay(m_calendarAtCheck, *m_lastGiftDay);
     if (m_stepHasNewMap && !m_stepHasJumps && isLaterDay &&
         (state != RailyRewardState::kWaiting || player.getDailyRewardFlag(player.getDailyDay()))) {
         fail("the map offers no login gift on the day after the gift for " + dateOf(*m_lastGiftDay));
     }
 }
 
-void ClockWatch::checkGates() {
+void ClockWatch::checkGatesStayOpen() {
     const BubbleDataMgr& player = playerData();
     for (int gate = 1; gate <= kGateCount; ++gate) {
         ++m_tally.checks;
         if (m_openGates[gate] && !player.getLockFlag(gate)) {
             fail(formatted("gate %d has closed again", gate));
         }
-        m_openGates[gate] = player.getLockFlag(gate);
     }
 }
 

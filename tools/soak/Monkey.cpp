@@ -23,6 +23,7 @@ using namespace std::chrono_literals;
 
 /// Fingers that stay down from one move to another. Taps and drags are made with finger 0.
 constexpr int kSpareFingers = 2;
+/// Forward time passes, as on a machine that sleeps; backward the wall clock alone is set back.
 constexpr std::array<std::chrono::seconds, 8> kClockJumps{30s, 11min, 95min, 7h, 25h, 24h * 400, -20min, -50h};
 /// Most moves follow each other within a few frames, which is where the races are.
 constexpr std::array kPauses{0, 0, 1, 2, 5, 12, 30, 45};
@@ -80,10 +81,16 @@ private:
     void wait() { m_game.step(m_dice.below(kLongestWait)); }
     void visitBackground();
     void closeVideo();
-    void jumpClock() { moveClock(m_watch ? anyJump() : pick(kClockJumps)); }
+    void jumpClock();
+    /// The wall clock alone, as its owner or a network time correction sets it.
     void moveClock(std::chrono::seconds jump);
-    std::chrono::seconds anyJump();
+    void setClockRight() { moveClock(-m_wallLead); }
+    /// Time passes with no frames.
+    void passTime(std::chrono::seconds span);
+    void passSomeTime() { passTime(anySpan()); }
+    std::chrono::seconds anySpan();
     void jumpToMidnight();
+    void jumpToZoneChange();
     void takeGiftAtMidnight();
     void brew();
     void shortenOnlineWait();
@@ -111,6 +118,8 @@ private:
     std::vector<WeakPtr<Node>> m_knownScreens;
     std::map<std::string, int> m_touches;
     int m_videosClosed = 0;
+    /// How far the wall clock stands ahead of the time that has really passed.
+    std::chrono::seconds m_wallLead{};
     std::optional<ClockWatch> m_watch;
 };
 
@@ -159,9 +168,12 @@ const Monkey::Move& Monkey::chooseMove() {
         {"head for a level",       &Monkey::headForALevel,         0,  25},
         {"find the way out",       &Monkey::findTheWayOut,         2,   6},
     }};
-    static constexpr std::array<Move, 4> kClockMoves{{
+    static constexpr std::array<Move, 7> kClockMoves{{
         {"clock jump",             &Monkey::jumpClock,            30,  70},
+        {"clock set right",        &Monkey::setClockRight,        10,  25},
+        {"time passes",            &Monkey::passSomeTime,         12,  30},
         {"to midnight",            &Monkey::jumpToMidnight,        3,  10},
+        {"to a zone change",       &Monkey::jumpToZoneChange,      2,   6},
         {"gift at midnight",       &Monkey::takeGiftAtMidnight,    0,  12},
         {"brew",                   &Monkey::brew,                  0,  12},
     }};
@@ -315,27 +327,68 @@ void Monkey::closeVideo() {
     host.videoReady = m_dice.percent(85);
 }
 
+void Monkey::jumpClock() {
+    if (!m_watch) {
+        const std::chrono::seconds jump = pick(kClockJumps);
+        return jump.count() < 0 ? moveClock(jump) : passTime(jump);
+    }
+    // Forward twice as often as back.
+    const std::chrono::seconds jump = anySpan();
+    moveClock(m_dice.percent(33) ? -jump : jump);
+}
+
 void Monkey::moveClock(std::chrono::seconds jump) {
-    Clock::get().advance(jump);
+    Clock::get().move(jump);
+    m_wallLead += jump;
     if (m_watch) {
         m_watch->noteJump(jump);
     }
 }
 
-/// From a second to ten days, as often at each scale, and forward twice as often as back.
-std::chrono::seconds Monkey::anyJump() {
+void Monkey::passTime(std::chrono::seconds span) {
+    Clock::get().advance(span);
+    if (m_watch) {
+        m_watch->notePassing(span);
+    }
+}
+
+/// From a second to ten days, as often at each scale.
+std::chrono::seconds Monkey::anySpan() {
     constexpr double kLongest = 10 * 24 * 3600;
     const double scale = std::pow(kLongest, (1 + m_dice.within(1)) / 2);
-    const auto jump = std::chrono::seconds(std::lround(scale));
-    return m_dice.percent(33) ? -jump : jump;
+    return std::chrono::seconds(std::lround(scale));
 }
 
 /// To a few seconds before the next local midnight.
 void Monkey::jumpToMidnight() {
     constexpr int kDay = 24 * 3600;
-    const std::tm local = BubbleDataMgr::localTime(BubbleDataMgr::getCurrentTime());
+    const std::tm local = BubbleDataMgr::localTime(BubbleDataMgr::getCalendarTime());
     const int sinceMidnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
     moveClock(std::chrono::seconds(kDay - sinceMidnight - 1 - m_dice.below(20)));
+}
+
+/// To a few seconds or minutes before the zone's next change of offset, if it has one within a year.
+void Monkey::jumpToZoneChange() {
+    constexpr TimeStamp kHour = 3600;
+    constexpr TimeStamp kYear = 366 * 24 * kHour;
+    const TimeStamp now = BubbleDataMgr::getCalendarTime();
+    const auto offsetAt = [](TimeStamp time) { return BubbleDataMgr::localTime(time).tm_gmtoff; };
+    const long offset = offsetAt(now);
+    TimeStamp after = now + kHour;
+    while (after < now + kYear && offsetAt(after) == offset) {
+        after += kHour;
+    }
+    if (after >= now + kYear) {
+        return jumpToMidnight();
+    }
+    // The change lies within the last hour: find its second.
+    TimeStamp before = after - kHour;
+    while (after - before > 1) {
+        const TimeStamp middle = before + (after - before) / 2;
+        (offsetAt(middle) == offset ? before : after) = middle;
+    }
+    ++m_tally.clocks.zoneChanges;
+    moveClock(std::chrono::seconds(after - now - 1 - m_dice.below(120)));
 }
 
 /// Opens the login gift on one day and takes it on the next.
@@ -346,7 +399,7 @@ void Monkey::takeGiftAtMidnight() {
     jumpToMidnight();
     if (m_game.tryTap("Button_Login")) {
         m_game.step(pick(kPauses));
-        moveClock(30s);
+        passTime(30s);
         m_game.tryTap("Button_sign_confirm");
     }
 }
@@ -362,10 +415,16 @@ void Monkey::brew() {
 /// This countdown runs in game time, which a jump of the clock does not reach.
 void Monkey::shortenOnlineWait() {
     playerData().setItemTime(std::min(playerData().getItemTime(), static_cast<float>(m_dice.below(4))));
+    if (m_watch) {
+        m_watch->noteOnlineCheat();
+    }
 }
 
 void Monkey::restart() {
     m_fingers = {};
+    if (m_watch) {
+        m_watch->noteRestart();
+    }
     m_game.restart(StartAt::Launch);
 }
 

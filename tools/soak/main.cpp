@@ -50,8 +50,8 @@ bool runMonkeys(const MonkeyOptions& options) {
 struct ClockOptions {
     MonkeyRun first{.frames = 20'000, .watchesClocks = true};
     unsigned runs = 20;
-    /// Runs take them in turn.
-    std::vector<std::string> zones{"EAST-9", "WEST+3:30"};
+    /// Runs take them in turn: two with fixed offsets, and two with rules for daylight saving, north and south.
+    std::vector<std::string> zones{"EAST-9", "WEST+3:30", "NST+3:30NDT,M3.2.0,M11.1.0", "AEST-10AEDT,M10.1.0,M4.1.0/3"};
 };
 
 bool watchClocks(const ClockOptions& options) {
@@ -70,11 +70,13 @@ bool watchClocks(const ClockOptions& options) {
     }
     const ClockTally& clocks = tally.clocks;
     std::cout << formatted(
-        "%u runs, %ld frames, %ld steps, %ld clock jumps (%d to just before midnight), %ld checks, "
-        "%d findings\n",
-        options.runs, tally.frames, clocks.steps, clocks.jumps, clocks.midnights, clocks.checks, findings);
-    std::cout << formatted("%d lives came back, %d brews finished, %d login gifts taken\n", clocks.livesBack,
-                           clocks.brewsFinished, clocks.loginGifts);
+        "%u runs, %ld frames, %ld steps, %ld jumps of the wall clock (%d to just before midnight, %d before a change "
+        "of the zone's offset), %ld passings of time, %d restarts, %ld checks, %d findings\n",
+        options.runs, tally.frames, clocks.steps, clocks.jumps, clocks.midnights, clocks.zoneChanges, clocks.passings,
+        clocks.restarts, clocks.checks, findings);
+    std::cout << formatted(
+        "%d lives came back, %d brews finished, %d gates opened, %d online gifts and %d login gifts taken\n",
+        clocks.livesBack, clocks.brewsFinished, clocks.gatesOpened, clocks.onlineGifts, clocks.loginGifts);
     return findings == 0;
 }
 

@@ -58,16 +58,11 @@ void AndroidLockLvl::update(float /*dt*/) {
 }
 
 void AndroidLockLvl::updateTime() {
-    BubbleDataMgr& player = playerData();
-    if (player.getLockTime() == 0) {
+    const TimeStamp start = playerData().getLockTime();
+    if (start == 0) {
         return;
     }
-    // A clock that was set back must not lengthen the wait.
-    const TimeStamp now = BubbleDataMgr::getCurrentTime();
-    if (now < player.getLockTime()) {
-        player.starLockTime(now);
-    }
-    const Countdown left(player.getLockTime() + kGateWaitSeconds - now);
+    const Countdown left(start + kGateWaitSeconds - BubbleDataMgr::getCurrentTime());
     m_hourLabel->setText(twoDigits(left.hours));
     m_minuteLabel->setText(twoDigits(left.minutes));
     m_secondLabel->setText(twoDigits(left.seconds));

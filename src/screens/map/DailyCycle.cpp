@@ -23,7 +23,7 @@ void advanceLoginDay(BubbleDataMgr& player, bool clockWentBack) {
 void advanceDailyCycle() {
     BubbleDataMgr& player = playerData();
     const TimeStamp last = player.getDailyRewardTime();
-    const TimeStamp now = BubbleDataMgr::getCurrentTime();
+    const TimeStamp now = BubbleDataMgr::getCalendarTime();
     if (last == 0) {
         player.setDailyDay(1);
     } else if (BubbleDataMgr::isLaterDay(now, last)) {

@@ -101,7 +101,6 @@ void SelectLevel::updateLife(float dt) {
     tickOnlineReward(dt);
     openGateIfDue();
     tickLives();
-    followBrewingClock();
 }
 
 void SelectLevel::updateGold() {

@@ -80,10 +80,7 @@ void SelectLevel::tickLives() {
 
 void SelectLevel::regenerateLives(TimeStamp now) {
     BubbleDataMgr& player = playerData();
-    // A clock that was set back must not lengthen the wait.
-    if (now < player.getLastLifeTime()) {
-        player.setLastTime(now);
-    }
+    // The economy's time never goes back past the life clock, so no wait is lengthened or shortened here.
     m_lifeClock = player.getLastLifeTime();
     const TimeStamp earned = (now - m_lifeClock) / BubbleDataMgr::getLifeRecoverTime();
     if (earned == 0) {

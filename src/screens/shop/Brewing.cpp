@@ -1,7 +1,6 @@
 #include "screens/shop/Brewing.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "data/BubbleDataMgr.h"
 #include "screens/shop/Stock.h"
@@ -48,22 +47,6 @@ void completeBrew(Potion potion) {
     saveState(MagicState::Finished);
 }
 
-/// The start of the running brew, moved back by as much as the wall clock has been set back since it was last read,
-/// so that the brew keeps the time it had then. A start later than now, which a clock set back while the game was
-/// closed or a damaged save can give, counts as now.
-TimeStamp settledStart(TimeStamp now) {
-    BubbleDataMgr& player = playerData();
-    const TimeStamp readAt = std::exchange(player.m_brewClockReadAt, now);
-    const TimeStamp saved = player.getStartMagic();
-    const TimeStamp setBack = readAt > now ? readAt - now : 0;
-    // 0 would mean that no brew was ever started.
-    const TimeStamp start = std::max<TimeStamp>(std::min(saved - setBack, now), 1);
-    if (start != saved) {
-        player.setStartMagic(start);
-    }
-    return start;
-}
-
 } // namespace
 
 const PotionRecipe& recipeOf(Potion potion) {
@@ -87,14 +70,14 @@ bool hasBubblesFor(Potion potion) {
 }
 
 std::optional<Brew> runningBrew() {
-    const TimeStamp now = BubbleDataMgr::getCurrentTime();
     const std::optional<Potion> potion = potionIn(MagicState::Brewing);
     if (!potion) {
-        playerData().m_brewClockReadAt = now;
         return std::nullopt;
     }
     const TimeStamp duration = recipeOf(*potion).brewTime.count();
-    const TimeStamp done = std::min(now - settledStart(now), duration);
+    // The economy's time never goes back past a stamp taken from it; only a damaged save can start a brew later.
+    const TimeStamp done =
+        std::clamp<TimeStamp>(BubbleDataMgr::getCurrentTime() - playerData().getStartMagic(), 0, duration);
     return Brew{*potion, static_cast<int>(duration - done),
                 100 * static_cast<float>(done) / static_cast<float>(duration)};
 }

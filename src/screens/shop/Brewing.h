@@ -43,13 +43,8 @@ struct Brew {
     float percentDone;
 };
 
-/// A brew whose time is up still runs, with no time left, until it is completed.
+/// A brew whose time is up still runs, with no time left, until it is completed. Reading it writes nothing.
 std::optional<Brew> runningBrew();
-/// Reads the brewing clock, so that a clock set back later takes no brewed time away. A screen that is up for long
-/// calls it on its tick, whether or not it shows the brew.
-inline void followBrewingClock() {
-    runningBrew();
-}
 bool isBrewing(Potion potion);
 /// The potion of the last brew, from its completion until the next brew starts.
 std::optional<Potion> finishedPotion();

@@ -127,7 +127,7 @@ void DailyLoginReward::touchBtnConfirm() {
     player.setDailyLogicReward();
     // A reward taken on another day, after midnight or with the clock set back, belongs to the day that the dialog
     // offered: so the day after that one offers the next, and no day offers two.
-    const TimeStamp now = BubbleDataMgr::getCurrentTime();
+    const TimeStamp now = BubbleDataMgr::getCalendarTime();
     const TimeStamp offeredDay = player.getDailyRewardTime();
     const bool isSameDay = !BubbleDataMgr::isLaterDay(now, offeredDay) && !BubbleDataMgr::isLaterDay(offeredDay, now);
     if (offeredDay == 0 || isSameDay) {

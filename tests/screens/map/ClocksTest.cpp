@@ -33,12 +33,26 @@ TEST_F(LivesTest, OneComesBackEveryTenMinutesUpToTheMaximum) {
     EXPECT_EQ(picture("adLife_Button"), "Map/add_down.png");
 }
 
-TEST_F(LivesTest, AClockSetBackNeitherPaysNorLengthensTheWait) {
+TEST_F(LivesTest, AClockSetBackKeepsTheMinutesWaited) {
     visitWith(3);
-    skip(-48h);
+    skip(5min);
+    moveClock(-48h);
     EXPECT_EQ(playerData().getLife(), 3);
-    skip(10min);
+    EXPECT_EQ(countdown(), "04:59");
+    skip(5min);
     EXPECT_EQ(playerData().getLife(), 4);
+}
+
+TEST_F(LivesTest, AClockSetBackADayAndRightAgainGivesNoLives) {
+    visitWith(3);
+    skip(5min);
+    moveClock(-24h);
+    moveClock(24h);
+    driver.wait(8);
+    EXPECT_EQ(playerData().getLife(), 3);
+    EXPECT_EQ(countdown(), "04:51");
+    moveClock(24h);
+    EXPECT_EQ(playerData().getLife(), 3);
 }
 
 TEST_F(LivesTest, ALifeSpentAtFullLivesComesBackOnlyAfterAFullWait) {
@@ -165,7 +179,7 @@ TEST_F(DailyCycleTest, AGiftTakenJustAfterMidnightLeavesTheNewDayItsOwn) {
 TEST_F(DailyCycleTest, AGiftTakenWithTheClockSetBackLeavesThatDayNoOtherGift) {
     visitAt(2026y / 3 / 2, 12h);
     tap("Button_Login");
-    skip(-24h);
+    moveClock(-24h);
     tap("Button_sign_confirm");
     EXPECT_EQ(playerData().getRainBowBallNumber(), 2);
     driver.wait(3);

@@ -37,7 +37,7 @@ TEST_F(GateTest, ThePopupOpensByItselfOnceAndTheLevelStaysShut) {
 }
 
 TEST_F(GateTest, OpensAfterSixHours) {
-    Clock::get().set(std::chrono::seconds(playerData().getLockTime()) + 6h - 1s);
+    Clock::get().advanceTo(std::chrono::seconds(playerData().getLockTime()) + 6h - 1s);
     driver.wait(kTicks);
     EXPECT_EQ(countdown(), "00:00:01");
     skip(1s);
@@ -82,12 +82,15 @@ TEST_F(GateTest, AGateThatTheMapHasOpenedMeanwhileIsNotSold) {
     expectWalksOn();
 }
 
-TEST_F(GateTest, AClockSetBackRestartsTheWait) {
-    skip(-30h);
-    EXPECT_GE(countdown(), "05:59:59");
-    EXPECT_LE(countdown(), "06:00:00");
+TEST_F(GateTest, TheWallClockSetEitherWayNeitherOpensNorHoldsTheGate) {
+    skip(1h);
+    moveClock(-30h);
+    EXPECT_THAT(countdown(), testing::StartsWith("04:59:5"));
+    moveClock(60h);
+    EXPECT_THAT(countdown(), testing::StartsWith("04:59:5"));
+    EXPECT_FALSE(playerData().getLockFlag(1));
     driver.tap("Button_lock_close");
-    skip(6h);
+    skip(5h);
     EXPECT_TRUE(playerData().getLockFlag(1));
 }
 

@@ -50,7 +50,7 @@ TEST_F(PotionRowTest, OnePotionAtMostIsChosenAndTakenAlong) {
 TEST_F(PotionRowTest, ABrewCountsDownAndIsThenCreditedOnceAndChosen) {
     openWith(1, 0, 0);
     brewYellow();
-    Clock::get().set(std::chrono::seconds(playerData().getStartMagic()) + 40min);
+    Clock::get().advanceTo(std::chrono::seconds(playerData().getStartMagic()) + 40min);
     driver.step();
     const Node& card = *driver.widget("yellow_magic");
     const auto bar = std::ranges::find_if(card.children(), [](Node* node) { return dynamic_cast<ProgressBar*>(node); });

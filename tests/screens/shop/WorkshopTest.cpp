@@ -73,10 +73,10 @@ TEST_P(RecipeTest, TakesExactlyItsBubblesAndItsTime) {
     EXPECT_EQ(text(recipe.colour + "_Num"), "0");
 
     const std::chrono::seconds start{playerData().getStartMagic()};
-    Clock::get().set(start + recipe.time / 2);
+    Clock::get().advanceTo(start + recipe.time / 2);
     driver.wait(kTicks);
     EXPECT_FLOAT_EQ(driver.widget<LoadingBar>("ProgressBar")->percent(), 50);
-    Clock::get().set(start + recipe.time - 1s);
+    Clock::get().advanceTo(start + recipe.time - 1s);
     driver.wait(kTicks);
     EXPECT_EQ(text("magicTimeFnt"), "00:00:01");
     EXPECT_EQ(potionsInStock(recipe.potion), 0);
@@ -210,7 +210,9 @@ TEST_F(WorkshopTest, ABrewKeepsItsTimeWhenTheClockIsSetBack) {
     tap("red_button");
     skip(10min);
     EXPECT_THAT(text("magicTimeFnt"), HasSubstr("00:19:5"));
-    skip(-2h);
+    moveClock(-2h);
+    EXPECT_THAT(text("magicTimeFnt"), HasSubstr("00:19:5"));
+    moveClock(4h);
     EXPECT_THAT(text("magicTimeFnt"), HasSubstr("00:19:5"));
     tap("ico_bg1");
     EXPECT_THAT(text("BitmapLabel_timeless"), HasSubstr("00:19:5"));
@@ -224,15 +226,67 @@ TEST_F(WorkshopTest, ABrewKeepsItsTimeWhenTheClockIsSetBackWhileNoDialogShowsIt)
     tap("red_button");
     tap("close");
     skip(10min);
-    skip(-2h);
+    moveClock(-2h);
     openWorkshop();
     EXPECT_THAT(text("magicTimeFnt"), HasSubstr("00:19:5"));
+}
+
+TEST_F(WorkshopTest, ABrewKeepsItsTimeWhenTheClockIsSetBackADayAndRightAgainWithTheMapUp) {
+    setBubbles(80);
+    openWorkshop();
+    tap("red_button");
+    skip(10min);
+    tap("close");
+    moveClock(-24h);
+    tap("magic_school");
+    tap("close");
+    moveClock(24h);
+    tap("magic_school");
+    EXPECT_THAT(text("magicTimeFnt"), HasSubstr("00:19:5"));
+    EXPECT_EQ(potionsInStock(Potion::Red), 0);
+}
+
+TEST_F(WorkshopTest, ABrewKeepsItsTimeWhenTheGameStartsWithTheClockADaySlowAndThenRight) {
+    setBubbles(80);
+    openWorkshop();
+    tap("red_button");
+    skip(28min);
+    Clock::get().move(-24h);
+    driver.restart();
+    openWorkshop();
+    EXPECT_THAT(text("magicTimeFnt"), HasSubstr("00:01:5"));
+
+    Clock::get().move(24h);
+    driver.restart();
+    openWorkshop();
+    EXPECT_THAT(text("magicTimeFnt"), HasSubstr("00:01:"));
+    EXPECT_EQ(potionsInStock(Potion::Red), 0);
+    skip(2min);
+    EXPECT_EQ(potionsInStock(Potion::Red), 1);
+}
+
+TEST_F(WorkshopTest, ABrewCountsTheTimeOfALevelInWhichTheClockIsSetBack) {
+    setBubbles(80);
+    openWorkshop();
+    tap("red_button");
+    skip(10min);
+    tap("close");
+    openLevel(driver, kLevel);
+    driver.tap("star_button");
+    driver.waitFor("the level", [&] { return count<WyxGameScene>() > 0; });
+    skip(5min);
+    moveClock(-24h);
+    skip(1min);
+    visitMap(driver);
+    tap("magic_school");
+    EXPECT_THAT(text("magicTimeFnt"), HasSubstr("00:13:"));
 }
 
 TEST_F(WorkshopTest, ABrewThatStartsInTheFutureStartsNow) {
     playerData().setItemMagic(static_cast<int>(Potion::Blue));
     playerData().setMagicState(1);
     playerData().setStartMagic(BubbleDataMgr::getCurrentTime() + 24 * 3600);
+    driver.restart();
     openWorkshop();
     EXPECT_EQ(text("magicTimeFnt"), "01:30:00");
     skip(90min);
