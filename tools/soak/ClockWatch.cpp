@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "data/BubbleDataMgr.h"
 #include "engine/core/Clock.h"
@@ -149,10 +150,8 @@ void ClockWatch::noteRestart() {
 
 /// The map and the level are children of the scene, and the dialogs that matter here are theirs.
 void ClockWatch::noteScreens(const Driver& game) {
-    const bool hadWin = m_frameHasWin;
-    const bool hadLivesDialog = m_frameHasLivesDialog;
-    m_frameHasWin = false;
-    m_frameHasLivesDialog = false;
+    const bool hadWin = std::exchange(m_winIsUp, false);
+    const bool hadLivesDialog = std::exchange(m_livesDialogIsUp, false);
     bool mapRuns = false;
     if (const Scene* scene = game.scene()) {
         for (Node* layer : scene->children()) {
@@ -162,8 +161,8 @@ void ClockWatch::noteScreens(const Driver& game) {
                 m_lastMap = layer;
             }
             for (Node* dialog : layer->children()) {
-                m_frameHasWin = m_frameHasWin || dynamic_cast<WyxGameWin*>(dialog);
-                m_frameHasLivesDialog = m_frameHasLivesDialog || dynamic_cast<PowerLayer*>(dialog);
+                m_winIsUp = m_winIsUp || dynamic_cast<WyxGameWin*>(dialog);
+                m_livesDialogIsUp = m_livesDialogIsUp || dynamic_cast<PowerLayer*>(dialog);
                 if (dynamic_cast<DailyLoginReward*>(dialog) && m_lastLoginDialog.get() != dialog) {
                     m_lastLoginDialog = dialog;
                     m_offeredDay = playerData().getDailyRewardTime();
@@ -177,8 +176,8 @@ void ClockWatch::noteScreens(const Driver& game) {
         m_mapRunsSince = m_economy;
     }
     // A dialog that has acted may have gone within the step, or between two.
-    m_frameHasWin = m_frameHasWin || hadWin;
-    m_frameHasLivesDialog = m_frameHasLivesDialog || hadLivesDialog;
+    m_frameHasWin = m_winIsUp || hadWin;
+    m_frameHasLivesDialog = m_livesDialogIsUp || hadLivesDialog;
 }
 
 void ClockWatch::noteFrame(const Driver& game) {
@@ -199,11 +198,7 @@ void ClockWatch::noteFrame(const Driver& game) {
 
 void ClockWatch::check(const Driver& game) {
     // Touches come between frames: a dialog may have opened, and a gift been taken, with no frame since.
-    const bool hadWin = m_frameHasWin;
-    const bool hadLivesDialog = m_frameHasLivesDialog;
     noteScreens(game);
-    m_frameHasWin = hadWin;
-    m_frameHasLivesDialog = hadLivesDialog;
     ++m_tally.steps;
     checkBrewLabels(game);
     checkLoginDays();

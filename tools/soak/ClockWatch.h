@@ -109,8 +109,11 @@ private:
     WeakPtr<Node> m_lastMap;
     WeakPtr<Node> m_lastLoginDialog;
     bool m_stepHasNewMap = false;
+    /// In this frame or the one before.
     bool m_frameHasWin = false;
     bool m_frameHasLivesDialog = false;
+    bool m_winIsUp = false;
+    bool m_livesDialogIsUp = false;
 
     int m_lives = 0;
     std::optional<Moment> m_lifeClock;

@@ -95,6 +95,8 @@ private:
     void brew();
     void shortenOnlineWait();
     void restart();
+    /// As a player who closes the game, sets the clock either way or right, and starts it again.
+    void restartWithClockMoved();
     void shootAnywhere();
     void shootForAWhile();
     void headForALevel();
@@ -168,7 +170,8 @@ const Monkey::Move& Monkey::chooseMove() {
         {"head for a level",       &Monkey::headForALevel,         0,  25},
         {"find the way out",       &Monkey::findTheWayOut,         2,   6},
     }};
-    static constexpr std::array<Move, 7> kClockMoves{{
+    static constexpr std::array<Move, 8> kClockMoves{{
+        {"restart, clock moved",   &Monkey::restartWithClockMoved, 3,   8},
         {"clock jump",             &Monkey::jumpClock,            30,  70},
         {"clock set right",        &Monkey::setClockRight,        10,  25},
         {"time passes",            &Monkey::passSomeTime,         12,  30},
@@ -426,6 +429,15 @@ void Monkey::restart() {
         m_watch->noteRestart();
     }
     m_game.restart(StartAt::Launch);
+}
+
+void Monkey::restartWithClockMoved() {
+    if (m_dice.percent(40)) {
+        setClockRight();
+    } else {
+        jumpClock();
+    }
+    restart();
 }
 
 void Monkey::shootAnywhere() {
