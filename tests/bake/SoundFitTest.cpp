@@ -26,9 +26,35 @@ TEST(SoundFitTest, EffectsOfPlayAreHeardOverTheTuneBeneathThem) {
             }
         }
     }
-    // The rule covers the bounces, bat hits and splashes, the frenzy loop and the click.
-    for (const int tag : {2, 3, 4, 5, 8, 9, 10, 11, 14, 15, 16, 33, 36}) {
+    // The rule covers the bounces, bat hits, splashes and the pop, the frenzy loop and the click.
+    for (const int tag : {2, 3, 4, 5, 8, 9, 10, 11, 14, 15, 16, 18, 33, 36}) {
         EXPECT_NE(hearingOf(tag)->rule, MixRule::None) << tag;
+    }
+}
+
+/// What nearly every shot sounds: the shot, the rims, the side wall, the bat hits, the splashes, a landing, a pop, and
+/// the click of the buttons around a level.
+const std::vector<int> kFrequent{1, 2, 3, 4, 5, 8, 9, 10, 11, 14, 15, 16, 17, 18, 33};
+constexpr int kPop = 18;
+
+TEST(SoundFitTest, FrequentEffectsReachAboveTheBandOfTheTune) {
+    // Where the tune is thin they are heard by their timbre, not by loudness alone.
+    const double tune = survey().tunes.at(Backdrop::InLevel).presence;
+    for (const int tag : kFrequent) {
+        EXPECT_GE(survey().effect(tag).presence, tune) << tag;
+    }
+}
+
+TEST(SoundFitTest, ThePopIsTheBrightestSoundOfPlayAndOutshinesTheKnocks) {
+    const EffectMeasures& pop = survey().effect(kPop);
+    for (const int tag : kFrequent) {
+        if (tag != kPop) {
+            EXPECT_GT(pop.presence, survey().effect(tag).presence) << tag;
+        }
+    }
+    // The reward of a good shot stands above the rims and the side wall that it comes after.
+    for (const int tag : {2, 3, 4, 5}) {
+        EXPECT_GT(pop.loudest, survey().effect(tag).loudest) << tag;
     }
 }
 
@@ -70,6 +96,18 @@ TEST(SoundFitTest, EffectsOfDifferentEventsSoundUnalike) {
             }
         }
     }
+}
+
+TEST(SoundFitTest, TheMapIsHeardAtTheLoudnessOfAFinishedGame) {
+    // A minute of the map's tune through the final mix; on the map little else sounds.
+    const std::filesystem::path journal =
+        std::filesystem::temp_directory_path() / ("map-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(journal) << "0 music loop music/Game_scene.mp3\n60000000 silence\n";
+    const ReplayMeasures measures = replay({journal}, HEXPOT_BAKED_DIR, true, 1);
+    std::filesystem::remove(journal);
+    const double map = measures.loudness.at("music/Game_scene.mp3").integrated;
+    EXPECT_GE(map, -18);
+    EXPECT_LE(map, -16);
 }
 
 TEST(SoundFitTest, ASplashAskedForAgainAFrameLaterIsNotHeardTwiceAsLoud) {

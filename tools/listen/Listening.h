@@ -78,6 +78,8 @@ double median(std::vector<double> loudness);
 /// A sound's spectral envelope: its long-term mel spectrum, the power in 40 bands from 40 Hz to 16 kHz over the
 /// whole sound, as shares of the total.
 std::vector<double> spectralShape(const Heard& sound);
+/// The share of a sound's power above 2 kHz, where the tunes leave room for what must be heard through them.
+double presence(const Heard& sound);
 /// The cosine of two spectral envelopes: 1 for the same balance of low and high, near 0 for sounds that share no
 /// band.
 double likeness(const std::vector<double>& first, const std::vector<double>& second);

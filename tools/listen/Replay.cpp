@@ -92,7 +92,7 @@ struct GameMeasures {
     std::uint64_t moments = 0;
     double truePeak = -120;
     double loudestSecond = 0;
-    double limitedSeconds = 0;
+    std::array<double, 3> limitedSeconds{};
     double deepestLimit = 0;
     std::map<std::string, std::vector<double>> blocks;
 };
@@ -119,7 +119,10 @@ public:
             if (m_finalMix) {
                 m_limiter.process(buffer);
                 const double limit = -20 * std::log10(m_limiter.leastGain());
-                m_measures.limitedSeconds += limit > 1 ? static_cast<double>(kBuffer) / kRate : 0;
+                for (std::size_t step = 0; step < ReplayMeasures::kLimitSteps.size(); ++step) {
+                    m_measures.limitedSeconds.at(step) +=
+                        limit > ReplayMeasures::kLimitSteps.at(step) ? static_cast<double>(kBuffer) / kRate : 0;
+                }
                 m_measures.deepestLimit = std::max(m_measures.deepestLimit, limit);
             }
             measure(buffer);
@@ -288,7 +291,9 @@ ReplayMeasures replay(const std::vector<std::filesystem::path>& journals, const 
         total.seconds += one.seconds;
         total.clamped += one.clamped;
         total.clampedMoments += one.moments;
-        total.limitedSeconds += one.limitedSeconds;
+        for (std::size_t step = 0; step < one.limitedSeconds.size(); ++step) {
+            total.limitedSeconds.at(step) += one.limitedSeconds.at(step);
+        }
         total.deepestLimit = std::max(total.deepestLimit, one.deepestLimit);
         if (one.truePeak > total.truePeak) {
             total.truePeak = one.truePeak;
@@ -313,9 +318,12 @@ void print(const ReplayMeasures& measures, std::ostream& out) {
         << fixed(static_cast<double>(measures.clampedMoments) / std::max(hours, 1e-9)) << " an hour)\n"
         << "true peak: " << fixed(measures.truePeak, 2) << " dBTP"
         << (measures.loudestAt.empty() ? "" : ", in " + measures.loudestAt) << "\n"
-        << "limited by more than 1 dB: " << fixed(measures.limitedSeconds) << " s ("
-        << fixed(100 * measures.limitedSeconds / std::max(measures.seconds, 1e-9), 2) << " %), at most by "
-        << fixed(measures.deepestLimit) << " dB\n"
+        << "limited by more than";
+    for (std::size_t step = 0; step < measures.limitedSeconds.size(); ++step) {
+        out << (step == 0 ? " " : ", ") << fixed(ReplayMeasures::kLimitSteps.at(step), 0) << " dB "
+            << fixed(100 * measures.limitedSeconds.at(step) / std::max(measures.seconds, 1e-9), 2) << " %";
+    }
+    out << " of the time, at most by " << fixed(measures.deepestLimit) << " dB\n"
         << "integrated loudness, both speakers: " << fixed(measures.integrated) << " LUFS\n";
     for (const auto& [tune, loudness] : measures.loudness) {
         out << "  over " << std::left << std::setw(30) << (tune.empty() ? "no tune" : tune) << std::right

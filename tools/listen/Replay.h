@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -22,8 +23,10 @@ struct ReplayMeasures {
     std::uint64_t clamped = 0;
     std::uint64_t clampedMoments = 0;
     double truePeak = -120; ///< dBTP
-    /// How long the final mix's limiter held the gain more than 1 dB down, and how far down it went at most, in dB.
-    double limitedSeconds = 0;
+    /// How long the final mix's limiter held the gain more than kLimitSteps dB down, and how far down it went at most,
+    /// in dB.
+    static constexpr std::array<double, 3> kLimitSteps{1, 3, 6};
+    std::array<double, 3> limitedSeconds{};
     double deepestLimit = 0;
     /// The journal and the second in it of the highest true peak.
     std::string loudestAt;

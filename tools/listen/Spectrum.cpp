@@ -119,6 +119,19 @@ std::vector<double> spectralShape(const Heard& sound) {
     return shape;
 }
 
+double presence(const Heard& sound) {
+    constexpr double kPresenceHertz = 2000;
+    double above = 0;
+    double total = 0;
+    for (const Spectrum& power : spectraOf(sound, kHop)) {
+        for (std::size_t bin = 1; bin < power.size(); ++bin) {
+            total += power[bin];
+            above += binHertz(bin) >= kPresenceHertz ? power[bin] : 0;
+        }
+    }
+    return total > 0 ? above / total : 0;
+}
+
 double likeness(const std::vector<double>& first, const std::vector<double>& second) {
     double both = 0;
     double firstOnly = 0;

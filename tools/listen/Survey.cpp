@@ -39,7 +39,7 @@ const std::vector<Hearing> kHearings{
     {15, "splash", {InLevel}, AboveTune},
     {16, "splash", {InLevel}, AboveTune},
     {17, "landing without a match", {InLevel}},
-    {18, "pop", {InLevel}},
+    {18, "pop", {InLevel}, AboveTune},
     {19, "pop", {InLevel}},
     {20, "pop", {InLevel}},
     {21, "bats leave", {InLevel}},
@@ -74,7 +74,7 @@ const std::vector<Hearing> kHearings{
     {54, "potion appears", {InLevel}},
     {57, "won star", {Win}},
     {58, "explosion", {InLevel}},
-    {59, "lava", {InLevel}},
+    {59, "lava lands", {InLevel}},
     {60, "praise", {InLevel}},
     {61, "praise", {InLevel}},
     {62, "praise", {InLevel}},
@@ -82,7 +82,7 @@ const std::vector<Hearing> kHearings{
     {64, "firework", {Win}},
     {65, "item collected", {InLevel}},
     {66, "level won", {InLevel}},
-    {67, "ice", {InLevel}},
+    {67, "lava spreads", {InLevel}},
     {69, "level lost", {InLevel}},
     {70, "boss laughs", {InLevel}},
     {71, "swipe in", {InLevel}},
@@ -185,7 +185,7 @@ Survey takeSurvey(const std::filesystem::path& baked, const std::filesystem::pat
                                   : backdrop == TitleAndMap ? "moonlit_path"
                                                             : "well_brewed";
         const auto shares = pitchClassShares(bake::abcToMidi(sources / "scores" / (score + ".abc")));
-        survey.tunes[backdrop] = {file,   peakDecibels(heard), loudest(loudness), median(loudness),
+        survey.tunes[backdrop] = {file,   peakDecibels(heard), loudest(loudness), median(loudness), presence(heard),
                                   shares, scaleOf(shares)};
     }
 
@@ -195,7 +195,7 @@ Survey takeSurvey(const std::filesystem::path& baked, const std::filesystem::pat
         const Heard heard = hear(file, stemOf(file).ends_with("_loop"));
         const Notes& written = notes.at(file);
         survey.effects.push_back({tag, file, heard.seconds(), peakDecibels(heard), loudest(momentaryLoudness(heard)),
-                                  spectralShape(heard), written.written, written.topNote});
+                                  presence(heard), spectralShape(heard), written.written, written.topNote});
     }
     for (const EffectMeasures& first : survey.effects) {
         std::vector<double>& row = survey.likeness.emplace_back();
@@ -207,18 +207,21 @@ Survey takeSurvey(const std::filesystem::path& baked, const std::filesystem::pat
 }
 
 void print(const Survey& survey, std::ostream& out) {
-    out << "Tunes: peak (dBFS), loudest and median momentary loudness (LUFS), scale (pitch classes of at least 3 % of "
+    out << "Tunes: peak (dBFS), loudest and median momentary loudness (LUFS), share of power above 2 kHz, scale (pitch "
+           "classes of at least 3 % of "
            "the note time)\n";
     for (const auto& [backdrop, tune] : survey.tunes) {
         out << "  " << std::left << std::setw(14) << nameOf(backdrop) << std::setw(30) << tune.file << std::right
             << std::setw(7) << fixed(tune.peak) << std::setw(7) << fixed(tune.loudest) << std::setw(7)
-            << fixed(tune.median) << "  " << nameOf(tune.scale) << "\n";
+            << fixed(tune.median) << std::setw(6) << fixed(100 * tune.presence) << "%  " << nameOf(tune.scale) << "\n";
     }
     out << "\nEffects: peak (dBFS), loudest momentary loudness (LUFS; heard 3 LU louder through both speakers), its "
-           "margin over the median of the tune it is heard over, the written pitch classes outside that tune's "
+           "margin over the median of the tune it is heard over, its share of power above 2 kHz, the written pitch "
+           "classes outside that tune's "
            "scale, and the most alike other effect (cosine of the long-term mel spectra)\n";
     out << std::left << std::setw(4) << "id" << std::setw(38) << "file" << std::setw(25) << "event" << std::right
         << std::setw(6) << "s" << std::setw(7) << "peak" << std::setw(7) << "max M" << std::setw(10) << "margin"
+        << std::setw(7) << "> 2k"
         << "  " << std::left << std::setw(10) << "rule" << std::setw(10) << "off key"
         << "most alike\n";
     for (const EffectMeasures& effect : survey.effects) {
@@ -245,8 +248,9 @@ void print(const Survey& survey, std::ostream& out) {
         out << std::left << std::setw(4) << effect.tag << std::setw(38) << effect.file << std::setw(25)
             << (hearing ? hearing->event : "-") << std::right << std::setw(6) << fixed(effect.seconds, 2)
             << std::setw(7) << fixed(effect.peak) << std::setw(7) << fixed(effect.loudest) << std::setw(10)
-            << (margins.empty() ? "-" : margins) << "  " << std::left << std::setw(10) << rule << std::setw(10)
-            << (offKey.empty() ? "-" : offKey) << alike << " (" << fixed(row[alike], 3) << ")\n";
+            << (margins.empty() ? "-" : margins) << std::setw(6) << fixed(100 * effect.presence) << "%  " << std::left
+            << std::setw(10) << rule << std::setw(10) << (offKey.empty() ? "-" : offKey) << alike << " ("
+            << fixed(row[alike], 3) << ")\n";
     }
 
     out << "\nPairs of effects that the game plays for different events, alike above 0.85:\n";

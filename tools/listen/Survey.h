@@ -37,6 +37,7 @@ struct TuneMeasures {
     double peak;
     double loudest;
     double median;
+    double presence;
     std::array<double, 12> shares;
     PitchClasses scale;
 };
@@ -47,6 +48,7 @@ struct EffectMeasures {
     double seconds;
     double peak;
     double loudest;
+    double presence;
     std::vector<double> shape;
     /// Of the notes written for its pitched layers, noises and glides left out.
     PitchClasses written;
