@@ -5,12 +5,14 @@
 #include "app/StartGame.h"
 #include "app/host/GameHelper.h"
 #include "data/USERDATACenter.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 #include "play/WyxGameScene.h"
 #include "screens/map/SelectLevel.h"
 #include "screens/title/WyxStartLayer.h"
+#include "services/SaveNotice.h"
 #include "services/SceneFlow.h"
 
 namespace hexpot {
@@ -60,6 +62,7 @@ bool HexpotApplication::launch() {
     GameHelper::initRandSeed();
     logInfo("path-->%s", Files::get().writablePath().c_str());
     connectScreens();
+    Engine::get().setNotice(make<SaveNotice>());
     SceneFlow::showTitle();
     return true;
 }

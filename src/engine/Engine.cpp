@@ -47,6 +47,7 @@ struct Engine::Parts {
     Director director;
     std::unique_ptr<Application> application;
     RefPtr<Node> overlay;
+    RefPtr<Node> notice;
 };
 
 Engine::Engine(const EngineOptions& options) : m_parts(std::make_unique<Parts>(options)) {}
@@ -56,6 +57,7 @@ Engine::~Engine() {
     m_parts->textures.cancelLoads();
     m_parts->mainThread.runPosted();
     m_parts->overlay = nullptr;
+    m_parts->notice = nullptr;
     m_parts->director.endScenes();
     FramePool::drain();
     m_parts->application.reset();
@@ -90,8 +92,13 @@ void Engine::enterForeground() {
 }
 
 void Engine::step() {
+    // What the step's callbacks change is saved together at its end.
+    const Store::Batch batch;
     if (m_parts->overlay && !m_inBackground) {
         m_parts->overlay->update(m_parts->director.animationInterval());
+    }
+    if (m_parts->notice && !m_inBackground) {
+        m_parts->notice->update(m_parts->director.animationInterval());
     }
     m_parts->director.step();
 }
@@ -100,6 +107,9 @@ void Engine::draw(DrawList& list) const {
     m_parts->director.draw(list);
     if (m_parts->overlay) {
         m_parts->overlay->visit(list, {}, 1);
+    }
+    if (m_parts->notice) {
+        m_parts->notice->visit(list, {}, 1);
     }
 }
 
@@ -116,6 +126,17 @@ void Engine::setOverlay(Node* overlay) {
         // Not at once: an overlay is usually asked for by the handler of one of those touches.
         m_parts->mainThread.post([this] { m_parts->input.cancelTouches(); });
     }
+}
+
+void Engine::setNotice(Node* notice) {
+    if (m_parts->notice) {
+        FramePool::keep(m_parts->notice);
+    }
+    m_parts->notice = notice;
+}
+
+Node* Engine::notice() const {
+    return m_parts->notice;
 }
 
 Node* Engine::overlay() const {

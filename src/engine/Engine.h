@@ -25,7 +25,8 @@ struct EngineOptions {
 /// Owns one of every service, and the application. There is one engine at a time; another may follow it.
 class Engine : public Service<Engine> {
 public:
-    /// Throws std::runtime_error, with a line for the player, when another process is using the save folder.
+    /// Throws std::runtime_error, with a line for the player, when the save folder cannot be written or another
+    /// process is using it.
     explicit Engine(const EngineOptions& options);
     /// Ends the scenes, then the application, then the services.
     ~Engine();
@@ -53,6 +54,10 @@ public:
     /// scene it runs no actions, but its `update` is called every step, and may take it away.
     void setOverlay(Node* overlay);
     Node* overlay() const;
+    /// Shows a node of the host's own above everything, the overlay too, and takes no input: a word to the player
+    /// that every screen carries. Its `update` is called every step.
+    void setNotice(Node* notice);
+    Node* notice() const;
 
 private:
     struct Parts;

@@ -85,6 +85,38 @@ TEST(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine) {
     }
 }
 
+// Root may write anywhere, so the folders that it may not write are a read-only mount, and those of root as the
+// game sees them when it runs as nobody.
+TEST(ProgramTest, AFolderThatCannotBeWrittenIsRefusedInOneLine) {
+    const TempFolder root;
+    std::filesystem::permissions(root.path(), std::filesystem::perms{0755});
+    root.write("plain", "");
+    root.write("mounted/save.db", "");
+    root.write("private/save.db", "");
+    std::filesystem::permissions(root / "private", std::filesystem::perms{0700});
+    root.write("state/.keep", "");
+    std::filesystem::permissions(root / "state", std::filesystem::perms{0777});
+    const std::string asNobody =
+        "env XDG_STATE_HOME=" + root / "state" + " setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    const std::string mounted = root / "mounted";
+    const std::string readOnly = "unshare --mount sh -c 'mount --bind " + mounted + " " + mounted +
+                                 " && mount -o remount,bind,ro " + mounted + " && exec \"$0\" \"$@\"' ";
+    const std::tuple<std::string, std::string, const char*> cases[] = {
+        {"", root / "plain", "it is a file, not a folder"},
+        {"", root / "plain/hexpot", "Not a directory"},
+        {readOnly, mounted, "Read-only file system"},
+        {asNobody, root / "private", "Permission denied"},
+        {asNobody, root.path() + "/hexpot", "Permission denied"},
+    };
+    for (const auto& [prefix, folder, reason] : cases) {
+        const Outcome outcome =
+            runShell("env -u DISPLAY -u WAYLAND_DISPLAY " + prefix + "\"$HEXPOT\" --save-dir " + folder);
+        EXPECT_EQ(outcome.exitCode, 1) << folder;
+        EXPECT_EQ(outcome.output, "hexpot: cannot save progress in " + folder + ": " + reason + "\n");
+    }
+    EXPECT_EQ(std::filesystem::file_size(root / "private/save.db"), 0U);
+}
+
 TEST(ProgramTest, TheLogGoesToTheStateFolderAndTheTerminalShowsOnlyItsWarnings) {
     const TempFolder state;
     const TempFolder save;

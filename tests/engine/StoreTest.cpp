@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,28 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using hexpot::contentsOf;
+using hexpot::FullDisk;
 using hexpot::ReadOnly;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-/// While it lives, no file can be written to.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        const rlimit none{0, m_before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_before{};
-    void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class StoreTest : public testing::Test {
 protected:
@@ -197,46 +179,115 @@ TEST_F(StoreTest, EveryDamagedFileIsKeptAsideUnchanged) {
     }
 }
 
-TEST_F(StoreTest, AReadOnlyFolderIsReadReportedOnceAndWrittenLater) {
+TEST_F(StoreTest, AFolderThatCannotBeWrittenIsRefusedAtTheStartAndLeftAsItWas) {
     saveGold(10);
-    std::optional<ReadOnly> readOnly(folder.path());
-    Store store(folder.path());
-    EXPECT_EQ(store.getInt("gold", 0), 10);
-    for (const int gold : {11, 12}) {
-        store.setInt("gold", gold);
-        store.flush();
+    const std::string before = contentsOf(save);
+    const auto refusal = [](const std::string& place) {
+        try {
+            const Store store(place);
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("none");
+    };
+    {
+        const ReadOnly readOnly(folder.path());
+        EXPECT_EQ(refusal(folder.path()), "cannot save progress in " + folder.path() + ": Permission denied");
     }
-    readOnly.reset();
-    EXPECT_THAT(sql("SELECT value FROM kv"), ElementsAre("10"));
-
-    store.flush();
-    EXPECT_THAT(sql("SELECT value FROM kv"), ElementsAre("12"));
-    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("cannot write")));
+    folder.write("plain", "");
+    EXPECT_EQ(refusal(folder / "plain"),
+              "cannot save progress in " + folder / "plain" + ": it is a file, not a folder");
+    EXPECT_THAT(refusal(folder / "plain/save"), HasSubstr("Not a directory"));
+    EXPECT_TRUE(contentsOf(save) == before);
+    EXPECT_EQ(savedGold(), 10);
 }
 
-TEST_F(StoreTest, ADiskThatFillsIsReportedOnceAndWrittenLater) {
+TEST_F(StoreTest, ADiskThatFillsIsReportedEachTimeAndWrittenLater) {
     Store store(folder.path());
-    {
-        const FullDisk full;
-        for (const char* key : {"gold", "lives"}) {
-            store.setInt(key, 5);
-            store.flush();
+    for (const int gold : {5, 6}) {
+        {
+            const FullDisk full;
+            for (const char* key : {"gold", "lives"}) {
+                store.setInt(key, gold);
+                store.flush();
+            }
+            EXPECT_TRUE(store.isFailing());
         }
+        EXPECT_EQ(store.getInt("gold", 0), gold);
+        store.flush();
+        EXPECT_FALSE(store.isFailing());
+        EXPECT_THAT(sql("SELECT key, value FROM kv ORDER BY key"),
+                    ElementsAre("gold", std::to_string(gold), "lives", std::to_string(gold)));
     }
-    EXPECT_EQ(store.getInt("gold", 0), 5);
-    store.flush();
-    EXPECT_THAT(sql("SELECT key FROM kv ORDER BY key"), ElementsAre("gold", "lives"));
-    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("cannot write")));
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("cannot write"), HasSubstr("written again"),
+                                         HasSubstr("cannot write"), HasSubstr("written again")));
 }
 
 TEST_F(StoreTest, TheLogOfAKilledGameIsReadEvenWhenNothingCanBeWritten) {
     saveGold(10);
     EXPECT_EXIT(flushGoldAndDie(70), testing::KilledBySignal(SIGKILL), "");
-    const int readOnly = (ReadOnly(folder.path()), savedGold());
     const int onFullDisk = (FullDisk(), savedGold());
-    EXPECT_EQ(readOnly, 70);
     EXPECT_EQ(onFullDisk, 70);
     EXPECT_EQ(savedGold(), 70);
+}
+
+TEST_F(StoreTest, TheFlushesOfABatchAreOneTransactionAtItsEnd) {
+    Store store(folder.path());
+    {
+        const Store::Batch event;
+        store.setInt("gold", 5);
+        store.flush();
+        {
+            const Store::Batch inner;
+            store.setInt("lives", 3);
+            store.flush();
+        }
+        EXPECT_THAT(sql("SELECT count(*) FROM kv"), ElementsAre("0"));
+    }
+    EXPECT_THAT(sql("SELECT key, value FROM kv ORDER BY key"), ElementsAre("gold", "5", "lives", "3"));
+    {
+        // With no flush asked for, nothing is written.
+        const Store::Batch event;
+        store.setInt("gold", 6);
+    }
+    EXPECT_THAT(sql("SELECT value FROM kv WHERE key = 'gold'"), ElementsAre("5"));
+}
+
+TEST_F(StoreTest, TheKeysOfASlightlyDamagedFileAreRescued) {
+    constexpr int kKeys = 170;
+    constexpr std::size_t kPage = 4096;
+    {
+        Store store(folder.path());
+        for (int key = 0; key < kKeys; ++key) {
+            store.setInt("key" + std::to_string(key), key);
+        }
+    }
+    sql("PRAGMA wal_checkpoint(TRUNCATE)");
+    const std::string sound = contentsOf(save);
+    ASSERT_GE(sound.size(), 3 * kPage);
+    std::string flipped = sound;
+    for (std::size_t byte = 0; byte < 64; ++byte) {
+        flipped[2 * kPage - 100 + byte] = static_cast<char>(~flipped[2 * kPage - 100 + byte]);
+    }
+    // The flipped bytes fall among the rows at the end of a page of the table.
+    for (const std::string& damaged : {sound.substr(0, sound.size() - 1), flipped}) {
+        folder.write("save.db", damaged);
+        const Store store(folder.path());
+        const std::optional<SaveRescue> rescue = store.rescue();
+        ASSERT_TRUE(rescue);
+        EXPECT_GT(rescue->keysRescued, kKeys * 3 / 4);
+        EXPECT_LE(rescue->keysRescued, rescue->keysFound);
+        EXPECT_TRUE(contentsOf(rescue->keptAs) == damaged);
+        int kept = 0;
+        for (int key = 0; key < kKeys; ++key) {
+            const int value = store.getInt("key" + std::to_string(key), -1);
+            kept += value == key ? 1 : 0;
+        }
+        EXPECT_GE(kept, kKeys * 3 / 4);
+        std::filesystem::remove(rescue->keptAs);
+    }
+    // What was rescued is in the new file, which is sound.
+    EXPECT_FALSE(Store(folder.path()).rescue());
 }
 
 TEST_F(StoreTest, ASecondProcessIsTurnedAway) {

@@ -5,12 +5,16 @@
 #include "data/BubbleDataMgr.h"
 #include "data/USERDATACenter.h"
 #include "driver/game/GameDriver.h"
+#include "engine/Engine.h"
 #include "engine/storage/Store.h"
 #include "engine/ui/Image.h"
+#include "services/SaveNotice.h"
 #include "support/SaveFiles.h"
 
 namespace hexpot {
 namespace {
+
+using testing::HasSubstr;
 
 constexpr int kSavedGold = 4321;
 
@@ -75,20 +79,49 @@ TEST_F(DamagedSaveTest, ATruncatedOrGarbageFileIsKeptAndTheGameStartsAfresh) {
     }
 }
 
-TEST_F(DamagedSaveTest, AReadOnlySaveIsPlayedOnAndLeftAsItWas) {
+TEST_F(DamagedSaveTest, AReadOnlySaveIsRefusedAndLeftAsItWas) {
     const std::string before = contentsOf(save);
-    // Whoever stands in for root may not be allowed into the folders above the content.
-    const TempFolder content;
-    std::filesystem::copy(bakedContentFolder(), content.path(), std::filesystem::copy_options::recursive);
-    std::filesystem::permissions(content.path(), std::filesystem::perms{0755});
     const ReadOnly readOnly(folder.path());
-
-    GameDriver driver(StartAt::Title, {.contentFolder = content.path(), .saveFolder = folder.path()});
-    driver.tap("Button_start");
-    driver.wait(1);
-    EXPECT_EQ(playerData().getGold(), kSavedGold);
-    EXPECT_THAT(driver.logLines(), testing::Contains(testing::HasSubstr("cannot write")).Times(1));
+    EXPECT_THROW(GameDriver(StartAt::Title, {.saveFolder = folder.path()}), std::runtime_error);
     EXPECT_TRUE(contentsOf(save) == before);
+}
+
+// A player well into the game, whose save of some 170 keys has lost its last byte, or has 64 bytes flipped among
+// the rows of one page.
+TEST_F(DamagedSaveTest, ASlightlyDamagedSaveIsCarriedOverWithItsLevelAndGold) {
+    constexpr int kGold = 5000;
+    constexpr int kReached = 12;
+    constexpr std::size_t kPage = 4096;
+    {
+        Store store(folder.path());
+        for (int level = kFirstLevel; level <= kLastLevel / 2; ++level) {
+            store.setInt("SCORE" + std::to_string(level), level < kReached ? 1000 * level : 0);
+            store.setInt("STAR" + std::to_string(level), level < kReached ? 3 : 0);
+        }
+        store.setInt("INT_INT_GOLD_NUM", kGold);
+        store.setInt("INT_INT_UNLOCK_NUM", kReached);
+        store.setInt("INT_INT_SHOW_LEVEL", kReached);
+    }
+    const std::string sound = contentsOf(save);
+    ASSERT_GE(sound.size(), 3 * kPage);
+    std::string flipped = sound;
+    for (std::size_t byte = 2 * kPage - 2500; byte < 2 * kPage - 2436; ++byte) {
+        flipped[byte] = static_cast<char>(~flipped[byte]);
+    }
+    for (const std::string& damaged : {sound.substr(0, sound.size() - 1), flipped}) {
+        folder.write("save.db", damaged);
+        std::string notice;
+        EXPECT_EQ(visitTheMap([&](GameDriver&) { notice = dynamic_cast<SaveNotice&>(*Engine::get().notice()).text(); }),
+                  kGold);
+        EXPECT_THAT(notice, HasSubstr("Your save was damaged, and has been mended"));
+        EXPECT_TRUE(contentsOf(save + ".damaged") == damaged);
+        std::filesystem::remove(save + ".damaged");
+
+        GameDriver again(StartAt::EmptyScene, {.saveFolder = folder.path()});
+        EXPECT_EQ(playerData().getLvLock(), kReached);
+        EXPECT_EQ(playerData().getGold(), kGold);
+        EXPECT_FALSE(Store::get().rescue()) << "the new file is sound";
+    }
 }
 
 // The store reads a text as the number that it spells, so texts reach the slots of every type.

@@ -5,6 +5,7 @@
 
 #include "data/BubbleDataMgr.h"
 #include "data/BubbleSaveMgr.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/DrawList.h"
 #include "screens/play_ui/GameRebirth.h"
@@ -50,6 +51,18 @@ void checkScreens(const Driver& game) {
     }
 }
 
+/// The node and all below it.
+std::ptrdiff_t nodesIn(const Node* node) {
+    if (!node) {
+        return 0;
+    }
+    std::ptrdiff_t count = 1;
+    for (const Node* child : node->children()) {
+        count += nodesIn(child);
+    }
+    return count;
+}
+
 } // namespace
 
 void checkState(Driver& game) {
@@ -64,7 +77,9 @@ void checkBareMap(const Driver& game) {
     if (const std::vector<std::string> loops = game.loopingSounds(); !loops.empty()) {
         throw DriverError(loops.front() + " still sounds on the map");
     }
-    if (const auto strays = Node::liveCount() - std::ssize(game.nodes()); strays != 0) {
+    // The notice about the save stays above every screen.
+    const std::ptrdiff_t notice = nodesIn(Engine::get().notice());
+    if (const auto strays = Node::liveCount() - std::ssize(game.nodes()) - notice; strays != 0) {
         throw DriverError(formatted("%td nodes are alive outside the map", strays));
     }
     if (playerData().m_inPlayScene) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Director.h"
+#include "engine/storage/Store.h"
 
 namespace engine {
 namespace {
@@ -38,7 +39,9 @@ bool covers(const TouchListener& listener, Vec2 location) {
 
 } // namespace
 
+/// Each handler runs in a batch of the store, so that what one touch changes is saved together.
 void Input::touchBegan(int id, Vec2 location) {
+    const Store::Batch batch;
     if (const auto lost = m_touches.extract(id)) {
         tell(lost.mapped(), &TouchListener::cancelled);
     }
@@ -60,6 +63,7 @@ void Input::touchBegan(int id, Vec2 location) {
 }
 
 void Input::touchMoved(int id, Vec2 location) {
+    const Store::Batch batch;
     if (const auto found = m_touches.find(id); found != m_touches.end()) {
         found->second.touch.location = location;
         tell(TrackedTouch(found->second), &TouchListener::moved);
@@ -67,6 +71,7 @@ void Input::touchMoved(int id, Vec2 location) {
 }
 
 void Input::touchEnded(int id, Vec2 location) {
+    const Store::Batch batch;
     if (const auto ended = m_touches.extract(id)) {
         ended.mapped().touch.location = location;
         tell(ended.mapped(), &TouchListener::ended);
@@ -74,6 +79,7 @@ void Input::touchEnded(int id, Vec2 location) {
 }
 
 void Input::cancelTouches() {
+    const Store::Batch batch;
     for (const auto& [id, tracked] : std::exchange(m_touches, {})) {
         tell(tracked, &TouchListener::cancelled);
     }
@@ -98,6 +104,7 @@ void Input::tell(const TrackedTouch& tracked, Handler handler) {
 }
 
 void Input::keyReleased(Key key) {
+    const Store::Batch batch;
     for (const Node* node : topmostFirst([](const Node& candidate) { return candidate.m_keyListener != nullptr; })) {
         if (const auto listener = node->m_keyListener; listener && node->isRunning()) {
             listener(key);
@@ -106,6 +113,7 @@ void Input::keyReleased(Key key) {
 }
 
 void Input::wheelTurned(Vec2 location, float notches) {
+    const Store::Batch batch;
     const auto beneath = topmostFirst([location](const Node& candidate) {
         const auto& listener = candidate.m_touchListener;
         return listener && listener->swallows && covers(*listener, location);

@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <set>
 
 #include "engine/core/Log.h"
 
@@ -27,17 +29,19 @@ std::string textIn(sqlite3_stmt* row, int column) {
     return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-void readRow(sqlite3_stmt* row, StoredValues& values) {
-    const std::string key = textIn(row, 0);
-    switch (sqlite3_column_type(row, 1)) {
+/// The key in the first column, and its value in the next.
+void readRow(sqlite3_stmt* row, StoredValues& values, int first = 0) {
+    const std::string key = textIn(row, first);
+    const int value = first + 1;
+    switch (sqlite3_column_type(row, value)) {
     case SQLITE_INTEGER:
-        values[key] = static_cast<std::int64_t>(sqlite3_column_int64(row, 1));
+        values[key] = static_cast<std::int64_t>(sqlite3_column_int64(row, value));
         break;
     case SQLITE_FLOAT:
-        values[key] = sqlite3_column_double(row, 1);
+        values[key] = sqlite3_column_double(row, value);
         break;
     case SQLITE_TEXT:
-        values[key] = textIn(row, 1);
+        values[key] = textIn(row, value);
         break;
     default:
         break;
@@ -101,6 +105,43 @@ StoredValues Database::readAll() {
             readRow(rows.get(), values);
         }
     }
+    return values;
+}
+
+StoredValues Database::rescue(std::size_t& found) {
+    StoredValues values;
+    std::set<std::int64_t> rowsRead;
+    // A damaged page ends the walk through the table, and the rows on the pages after it are reached by the index.
+    try {
+        const Statement rows = prepare("SELECT rowid, key, value FROM kv NOT INDEXED");
+        while (advance(rows)) {
+            rowsRead.insert(sqlite3_column_int64(rows.get(), 0));
+            readRow(rows.get(), values, 1);
+        }
+    } catch (const DatabaseError&) {
+    }
+    // The index's entries for rows that were read say nothing more, even when they are damaged themselves.
+    std::set<std::int64_t> rowsLeft;
+    try {
+        const Statement keys = prepare("SELECT rowid FROM kv INDEXED BY sqlite_autoindex_kv_1 ORDER BY key");
+        while (advance(keys)) {
+            if (const std::int64_t row = sqlite3_column_int64(keys.get(), 0); !rowsRead.contains(row)) {
+                rowsLeft.insert(row);
+            }
+        }
+    } catch (const DatabaseError&) {
+    }
+    for (const std::int64_t row : rowsLeft) {
+        try {
+            const Statement byRow = prepare("SELECT key, value FROM kv WHERE rowid = ?");
+            check(sqlite3_bind_int64(byRow.get(), 1, row));
+            if (advance(byRow)) {
+                readRow(byRow.get(), values);
+            }
+        } catch (const DatabaseError&) {
+        }
+    }
+    found = std::max(rowsRead.size() + rowsLeft.size(), values.size());
     return values;
 }
 

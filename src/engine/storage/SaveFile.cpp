@@ -4,7 +4,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -30,6 +32,7 @@ StoredValues SaveFile::read() {
         return {};
     }
     std::string reason;
+    bool damaged = false;
     for (const auto access : {Database::Access::Read, Database::Access::ReadAlone, Database::Access::ReadFrozen}) {
         try {
             StoredValues values = Database(m_path, access).readAll();
@@ -37,13 +40,35 @@ StoredValues SaveFile::read() {
             return values;
         } catch (const DatabaseError& error) {
             reason = error.what();
-            if (error.isDamage()) {
+            damaged = error.isDamage();
+            if (damaged) {
                 break;
             }
         }
     }
-    logWarning("the save %s is damaged or unreadable (%s); starting afresh", m_path.c_str(), reason.c_str());
-    return {};
+    if (!damaged) {
+        logWarning("the save %s cannot be read (%s); starting afresh", m_path.c_str(), reason.c_str());
+        return {};
+    }
+    SaveRescue& rescue = m_rescue.emplace();
+    StoredValues values;
+    // With the log, unless it cannot be opened.
+    for (const auto access : {Database::Access::Read, Database::Access::ReadFrozen}) {
+        try {
+            std::size_t found = 0;
+            StoredValues rescued = Database(m_path, access).rescue(found);
+            if (rescued.size() > values.size()) {
+                values = std::move(rescued);
+            }
+            rescue.keysFound = std::max({rescue.keysFound, found, values.size()});
+        } catch (const DatabaseError&) {
+            // Not even the table can be found.
+        }
+    }
+    rescue.keysRescued = values.size();
+    logWarning("the save %s is damaged (%s); %zu of the %zu keys that it still shows have been rescued", m_path.c_str(),
+               reason.c_str(), rescue.keysRescued, rescue.keysFound);
+    return values;
 }
 
 bool SaveFile::write(const StoredValues& values, const std::set<std::string>& keys) {
@@ -63,6 +88,9 @@ bool SaveFile::write(const StoredValues& values, const std::set<std::string>& ke
         }
         m_database->commit();
         m_needsAllValues = false;
+        if (std::exchange(m_failing, false)) {
+            logInfo("the save %s is written again", m_path.c_str());
+        }
         return true;
     } catch (const DatabaseError& error) {
         m_known = m_known && !error.isDamage();
@@ -74,16 +102,48 @@ bool SaveFile::write(const StoredValues& values, const std::set<std::string>& ke
 }
 
 /// The lock is on the folder itself, which takes no writing, and the system lifts it however the process ends.
+/// Whatever keeps the folder from being written shows here, at the start, rather than as progress that is lost.
 void SaveFile::lockFolder() {
     if (m_lock >= 0) {
         return;
     }
-    std::error_code reportedOnWriting;
-    fs::create_directories(m_folder, reportedOnWriting);
+    const auto refuse = [this](const std::string& reason) {
+        if (m_lock >= 0) {
+            close(std::exchange(m_lock, -1));
+        }
+        throw std::runtime_error("cannot save progress in " + m_folder.string() + ": " + reason);
+    };
+    std::error_code error;
+    fs::create_directories(m_folder, error);
+    if (fs::exists(m_folder) && !fs::is_directory(m_folder)) {
+        refuse("it is a file, not a folder");
+    }
+    if (error) {
+        refuse(error.message());
+    }
     m_lock = open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_lock >= 0 && flock(m_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (m_lock < 0) {
+        refuse(std::strerror(errno));
+    }
+    if (flock(m_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(std::exchange(m_lock, -1));
         throw std::runtime_error("another game is already running with the save in " + m_folder.string());
+    }
+    // The system's own answer, which heeds who we are, read-only mounts and access control lists alike.
+    const fs::path probe = m_folder / ".writable";
+    const int written = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (written < 0) {
+        refuse(std::strerror(errno));
+    }
+    close(written);
+    unlink(probe.c_str());
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string file = m_path.string() + suffix;
+        if (const int opened = open(file.c_str(), O_RDWR | O_CLOEXEC); opened >= 0) {
+            close(opened);
+        } else if (errno != ENOENT) {
+            refuse(file + ": " + std::strerror(errno));
+        }
     }
 }
 
@@ -110,11 +170,14 @@ void SaveFile::setAside() {
         }
     }
     logWarning("the old save has been kept as %s", aside.c_str());
+    if (m_rescue) {
+        m_rescue->keptAs = aside;
+    }
 }
 
 void SaveFile::giveUpForNow(const char* reason) {
     m_database.reset();
-    if (!std::exchange(m_failureReported, true)) {
+    if (!std::exchange(m_failing, true)) {
         logWarning("cannot write the save %s (%s); playing on, and saving as soon as that is possible", m_path.c_str(),
                    reason);
     }

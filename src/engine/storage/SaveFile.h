@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -9,11 +10,21 @@
 
 namespace engine {
 
+/// What became of a damaged save that was found at the start.
+struct SaveRescue {
+    /// Of the keys that the damaged file still shows, those whose values could be read.
+    std::size_t keysFound = 0;
+    std::size_t keysRescued = 0;
+    /// Where the damaged file was kept; empty until the new one has been begun.
+    std::string keptAs;
+};
+
 /// The SQLite file behind the Store, and all that can go wrong with it. A file whose values could not be read is
-/// never written to: it is renamed, and a new one begun.
+/// never written to: it is renamed, and a new one begun with whatever could be rescued from it.
 class SaveFile {
 public:
-    /// Throws std::runtime_error when another process holds the folder.
+    /// Throws std::runtime_error, with a line naming the folder and the reason, when the folder cannot be made,
+    /// opened or written, or when another process holds it.
     explicit SaveFile(std::filesystem::path folder);
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
@@ -21,9 +32,14 @@ public:
 
     /// To be called once, before any write.
     StoredValues read();
-    /// Writes the values of these keys in one transaction, or all values if the file is new. The first failure is
-    /// logged.
+    /// Writes the values of these keys in one transaction, or all values if the file is new. The first failure
+    /// after a success is logged, and so is the next success.
     bool write(const StoredValues& values, const std::set<std::string>& keys);
+
+    /// Set when the file found at the start was damaged.
+    const std::optional<SaveRescue>& rescue() const { return m_rescue; }
+    /// Whether the last write failed.
+    bool isFailing() const { return m_failing; }
 
 private:
     void lockFolder();
@@ -38,7 +54,8 @@ private:
     /// Whether the file on disk is one that we have read or made.
     bool m_known = false;
     bool m_needsAllValues = false;
-    bool m_failureReported = false;
+    bool m_failing = false;
+    std::optional<SaveRescue> m_rescue;
 };
 
 } // namespace engine

@@ -3,8 +3,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
-
-#include "engine/storage/SaveFile.h"
+#include <utility>
 
 namespace engine {
 namespace {
@@ -24,12 +23,27 @@ std::optional<double> numberIn(double number) {
     return number;
 }
 
+/// How often batches try again a save that failed, since each try opens the file anew: the engine ends one with
+/// each step of 1/60 s, and with each touch.
+constexpr int kBatchesBetweenTries = 60;
+
 } // namespace
 
 struct Store::State {
     StoredValues values;
     std::set<std::string> pending;
     std::optional<SaveFile> file;
+    int batches = 0;
+    bool flushAsked = false;
+    int batchesSinceTry = 0;
+
+    /// A file that failed is tried again even with nothing pending, since it may owe the values of a new file.
+    void write() {
+        batchesSinceTry = 0;
+        if ((!pending.empty() || (file && file->isFailing())) && (!file || file->write(values, pending))) {
+            pending.clear();
+        }
+    }
 
     template <class Number>
     Number number(const std::string& key, Number fallback) const {
@@ -62,7 +76,7 @@ Store::Store(const std::string& folder) : m_state(std::make_unique<State>()) {
 }
 
 Store::~Store() {
-    flush();
+    m_state->write();
 }
 
 bool Store::getBool(const std::string& key, bool fallback) const {
@@ -106,14 +120,44 @@ void Store::setString(const std::string& key, const std::string& value) {
 }
 
 void Store::flush() {
-    if (!m_state->pending.empty() && (!m_state->file || m_state->file->write(m_state->values, m_state->pending))) {
-        m_state->pending.clear();
+    if (m_state->batches > 0) {
+        m_state->flushAsked = true;
+    } else {
+        m_state->write();
     }
 }
 
 void Store::close() {
-    flush();
+    m_state->write();
     m_state->file.reset();
+}
+
+Store::Batch::Batch() {
+    ++Store::get().m_state->batches;
+}
+
+Store::Batch::~Batch() {
+    Store::get().endBatch();
+}
+
+void Store::endBatch() {
+    State& state = *m_state;
+    if (--state.batches > 0) {
+        return;
+    }
+    const bool due = ++state.batchesSinceTry >= kBatchesBetweenTries;
+    if (isFailing() ? due : state.flushAsked) {
+        state.flushAsked = false;
+        state.write();
+    }
+}
+
+bool Store::isFailing() const {
+    return m_state->file && m_state->file->isFailing();
+}
+
+std::optional<SaveRescue> Store::rescue() const {
+    return m_state->file ? m_state->file->rescue() : std::nullopt;
 }
 
 } // namespace engine
