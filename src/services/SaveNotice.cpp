@@ -15,11 +15,7 @@ constexpr float kTextWidth = 540;
 
 } // namespace
 
-SaveNotice::SaveNotice()
-    : m_layout(addLayout(this, "Host/SaveNotice.json")), m_plate(m_layout->widget("Image_save_notice")) {
-    for (const char* name : {"Label_save_title", "Label_save_detail"}) {
-        m_scales[name] = m_layout->widget(name)->scaleX();
-    }
+SaveNotice::SaveNotice() {
     if (const std::optional<SaveRescue> rescue = Store::get().rescue()) {
         m_rescueLeft = kRescueSeconds;
         if (rescue->keysRescued == 0) {
@@ -42,13 +38,13 @@ void SaveNotice::update(float dt) {
         show("Your progress cannot be saved just now", "Play on: it is saved as soon as that works again");
     } else if (m_rescueLeft > 0) {
         show(m_rescueTitle, m_rescueDetail);
-    } else {
+    } else if (m_plate) {
         m_plate->setVisible(false);
     }
 }
 
 std::string SaveNotice::text() const {
-    if (!m_plate->isVisible()) {
+    if (!m_plate || !m_plate->isVisible()) {
         return {};
     }
     return m_layout->widget<Label>("Label_save_title")->text() + "\n" +
@@ -56,6 +52,14 @@ std::string SaveNotice::text() const {
 }
 
 void SaveNotice::show(const std::string& title, const std::string& detail) {
+    // Only now, since its pictures would slow every start down.
+    if (!m_layout) {
+        m_layout = addLayout(this, "Host/SaveNotice.json");
+        m_plate = m_layout->widget("Image_save_notice");
+        for (const char* name : {"Label_save_title", "Label_save_detail"}) {
+            m_scales[name] = m_layout->widget(name)->scaleX();
+        }
+    }
     m_plate->setVisible(true);
     for (const auto& [name, text] : {std::pair{"Label_save_title", &title}, {"Label_save_detail", &detail}}) {
         auto* label = m_layout->widget<Label>(name);

@@ -25,8 +25,9 @@ public:
 private:
     void show(const std::string& title, const std::string& detail);
 
-    Layout* m_layout;
-    Widget* m_plate;
+    /// Made when it is first shown.
+    Layout* m_layout = nullptr;
+    Widget* m_plate = nullptr;
     /// Of the labels, as the layout gives them.
     std::map<std::string, float> m_scales;
     float m_rescueLeft = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -22,6 +23,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/Store.h"
 #include "engine/ui/Layout.h"
 
 namespace hexpot {
@@ -41,7 +43,8 @@ constexpr int kLevel = 50;
 /// An engine with an empty scene, which finds files in `overrides` before the content.
 class Stage {
 public:
-    Stage(const std::string& contentFolder, const std::string& overrides) : m_engine({contentFolder, {}, {}}) {
+    Stage(const std::string& contentFolder, const std::string& overrides, const std::string& saveFolder)
+        : m_engine({contentFolder, saveFolder, {}}) {
         Files::get().prependSearchPath(overrides);
         Director::get().setAnimationInterval(kStepSeconds);
         clear();
@@ -121,20 +124,40 @@ void useSheet(Stage& stage, const std::string& file) {
     stage.play();
 }
 
+/// The engine has read the file as its save, rescuing what it could; the player data reads every slot, and a
+/// step writes back what it changed.
+void useSave(Stage& stage, const std::string& /*file*/) {
+    BubbleDataMgr::createInstance();
+    BubbleDataMgr& player = playerData();
+    // As one event of the game changes them.
+    const Store::Batch event;
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        player.setLvScore(level, player.getLvScore(level) + 1);
+        player.setLvStar(level, player.getLvStar(level));
+    }
+    player.setGold(player.getGold() + player.getLife() + player.getLvLock());
+    player.setItemTime(player.getItemTime() + 1);
+    stage.play();
+    BubbleDataMgr::deleteInstance();
+}
+
 struct Reader {
     std::string_view name;
     const char* file;
     void (*use)(Stage&, const std::string& file);
     /// What it reads stays cached for the life of the engine.
     bool needsFreshEngine = false;
+    /// The file is the engine's save, in the folder of its own.
+    bool isSave = false;
 };
 
-constexpr std::array<Reader, 5> kReaders{{
+constexpr std::array<Reader, 6> kReaders{{
     {"level", "LevelData/Level_050.csv", useLevel},
     {"headers", "levelHeaders.json", useHeaders},
     {"layout", "fuzzed.json", useLayout},
     {"armature", "fuzzed.ExportJson", useArmature},
     {"sheet", "fuzzed.plist", useSheet, true},
+    {"save", "save/save.db", useSave, true, true},
 }};
 
 const Reader& readerNamed(std::string_view name) {
@@ -165,11 +188,17 @@ ReaderBench::~ReaderBench() = default;
 
 void ReaderBench::feed(std::string_view bytes) {
     State& state = *m_state;
-    state.folder.write(state.reader.file, std::string(bytes));
-    if (!state.stage || state.reader.needsFreshEngine) {
-        state.stage.emplace(state.contentFolder, state.folder.path());
+    const Reader& reader = state.reader;
+    if (reader.isSave) {
+        // Left by the last input: its log, and the damaged files set aside.
+        state.stage.reset();
+        std::filesystem::remove_all(state.folder / "save");
     }
-    state.reader.use(*state.stage, state.reader.file);
+    state.folder.write(reader.file, std::string(bytes));
+    if (!state.stage || reader.needsFreshEngine) {
+        state.stage.emplace(state.contentFolder, state.folder.path(), reader.isSave ? state.folder / "save" : "");
+    }
+    reader.use(*state.stage, reader.file);
     state.stage->clear();
 }
 

@@ -10,8 +10,8 @@ namespace hexpot {
 /// makes it, plays it and draws it. Whatever the bytes, the reader may complain but must return.
 class ReaderBench {
 public:
-    /// The readers are "level", "headers", "layout", "armature" and "sheet"; any other name throws. The file may
-    /// refer to the pictures and fonts of the content folder.
+    /// The readers are "level", "headers", "layout", "armature", "sheet" and "save"; any other name throws. The file
+    /// may refer to the pictures and fonts of the content folder.
     ReaderBench(std::string_view reader, std::string contentFolder);
     ~ReaderBench();
 
