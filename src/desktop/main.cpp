@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/HexpotApplication.h"
+#include "contentlist/ContentList.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/Ending.h"
 #include "desktop/LogFile.h"
@@ -34,9 +35,10 @@ struct Settings {
             "there is no folder to save progress in: --save-dir is empty, or neither HOME nor XDG_DATA_HOME is set; "
             "name one with --save-dir");
     }
-    if (!std::filesystem::exists(std::filesystem::path(settings.content) / "pictures.json")) {
+    // The bake writes the list last, and the engine holds the content to it.
+    if (!std::filesystem::exists(std::filesystem::path(settings.content) / contentlist::ContentList::kFileName)) {
         throw std::runtime_error("the game's content is not in " + settings.content +
-                                 "; name its folder with --assets");
+                                 ", or was not baked to the end; name its folder with --assets");
     }
     const LogFile log(settings.state);
     Engine engine({settings.content, settings.save, openSpeakers});

@@ -26,7 +26,7 @@ struct EngineOptions {
 class Engine : public Service<Engine> {
 public:
     /// Throws std::runtime_error, with a line for the player, when the save folder cannot be written or another
-    /// process is using it.
+    /// process is using it, or when the content does not match the list of its files that the bake wrote (see Files).
     explicit Engine(const EngineOptions& options);
     /// Ends the scenes, then the application, then the services.
     ~Engine();

@@ -2,6 +2,7 @@
 
 #include "bake/json/Json.h"
 #include "bake/raster/Image.h"
+#include "contentlist/ContentList.h"
 #include "driver/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -172,6 +173,32 @@ TEST_F(Bake, TheGamesListsFollowFromTheSources) {
                                           "\n");
     EXPECT_THAT(baked("LevelData/Level_002.csv"), HasSubstr("51,5,6,0"));
     EXPECT_EQ(baked("t.csv"), "1,2");
+}
+
+TEST_F(Bake, ItListsEveryFileItBakedLastAndABakeThatFailsLeavesNoList) {
+    write("art/a.svg", svg("Sheets/one", square("p")));
+    write("art/b.svg", svg("", square("photo.jpg")));
+    write("levels/a.txt", "level 1 goal 11\nB");
+    write("tables/t.csv", "1,2");
+    bake();
+
+    const auto list = contentlist::ContentList::parse(baked(contentlist::ContentList::kFileName));
+    std::vector<std::string> names;
+    for (const fs::path& path : listFiles(folder / "out")) {
+        const std::string name = path.lexically_relative(folder / "out").generic_string();
+        if (name != contentlist::ContentList::kFileName) {
+            names.push_back(name);
+            const std::string bytes = readFile(path);
+            const contentlist::Listing& listing = list.files.at(name);
+            EXPECT_EQ(listing.faultIn(bytes), "") << name;
+        }
+    }
+    EXPECT_THAT(names, testing::IsSupersetOf({"Sheets/one.plist", "photo.jpg", "LevelData/Level_001.csv", "t.csv"}));
+    EXPECT_EQ(names.size(), list.files.size());
+
+    write("levels/a.txt", "level 1 goal 11 goal 12\nB");
+    EXPECT_THROW(bake(), SourceError);
+    EXPECT_FALSE(fs::exists(folder / ("out/" + std::string(contentlist::ContentList::kFileName))));
 }
 
 TEST_F(Bake, ABadSourceStopsItWithFileLineAndReason) {

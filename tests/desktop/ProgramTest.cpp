@@ -183,6 +183,32 @@ TEST(ProgramTest, ADamagedSaveIsKeptAndThePlayerIsTold) {
     EXPECT_THAT(outcome.output, HasSubstr("kept as " + save / "save.db.damaged"));
 }
 
+TEST(ProgramTest, DamagedContentIsNamedInOneLineAndANeededFileKeepsItFromStarting) {
+    const TempFolder content;
+    const TempFolder save;
+    content.linkTo(bakedContentFolder());
+    const auto firstHalf = [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); };
+    const std::string command = "\"$HEXPOT\" --assets " + content.path() + " --save-dir " + save.path();
+    {
+        content.replace("LevelData/Level_005.csv", firstHalf);
+        // With a display to open a window on, were it not refused.
+        const VirtualDesktop desktop;
+        const Outcome refused = runShell(command);
+        EXPECT_EQ(refused.exitCode, EXIT_FAILURE);
+        EXPECT_THAT(refused.output, HasSubstr("is damaged: LevelData/Level_005.csv: it has "));
+        EXPECT_EQ(std::ranges::count(refused.output, '\n'), 1) << refused.output;
+        std::filesystem::remove(content / "LevelData/Level_005.csv");
+        std::filesystem::create_symlink(bakedContentFolder() + "/LevelData/Level_005.csv",
+                                        content / "LevelData/Level_005.csv");
+    }
+    content.replace("sfx_click_generic.mp3", firstHalf);
+    const Outcome played = openAndClose(command);
+    EXPECT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_THAT(played.output, HasSubstr("sfx_click_generic.mp3: it has "));
+    EXPECT_THAT(played.output, HasSubstr("the game plays on without it\n"));
+    EXPECT_EQ(std::ranges::count(played.output, '\n'), 1) << played.output;
+}
+
 TEST(ProgramTest, ItsDesktopEntryStartsItFromAnyPrefix) {
     const TempFolder home;
     const std::string prefix = home / "my games";

@@ -215,10 +215,10 @@ TEST_P(RenderingTest, TheLoaderThreadReportsInOrderAndSurvivesADamagedImage) {
 
 TEST_P(RenderingTest, TheDecodePoolDropsWhatIsCancelledAndBeginsNothingOnceStopped) {
     DecodePool& pool = DecodePool::get();
-    const std::string& path = Textures::get().find("quarters.png")->path;
+    const Texture& texture = *Textures::get().find("quarters.png");
     std::vector<int> delivered;
     const auto submit = [&](int number) {
-        return pool.submit(path, Alpha::Straight, [&delivered, number](const Bitmap& pixels) {
+        return pool.submit(texture, Alpha::Straight, [&delivered, number](const Bitmap& pixels) {
             EXPECT_EQ(pixels.width, 40);
             delivered.push_back(number);
         });

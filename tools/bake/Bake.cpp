@@ -39,6 +39,7 @@ void bakeAll(const Folders& folders, std::ostream& progress) {
     bakeAudio(context);
 
     context.removeStale();
+    context.listContent();
 }
 
 } // namespace bake

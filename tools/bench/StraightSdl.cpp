@@ -46,7 +46,7 @@ void StraightSdl::send() const {
 SDL_Texture* StraightSdl::pixelsOf(const Texture* texture) {
     SdlPtr<SDL_Texture>& pixels = m_textures[texture];
     if (texture && !pixels) {
-        pixels.reset(SDL_CreateTextureFromSurface(m_renderer, surfaceOf(decodeTexture(texture->path)).get()));
+        pixels.reset(SDL_CreateTextureFromSurface(m_renderer, surfaceOf(decodeTexture(*texture)).get()));
         SDL_SetTextureScaleMode(pixels.get(), SDL_ScaleModeLinear);
     }
     return pixels.get();

@@ -6,8 +6,9 @@
 namespace engine {
 
 std::string locateSound(const std::string& file) {
-    std::string path = Files::get().fullPath(file);
-    if (path.empty()) {
+    const Files& files = Files::get();
+    std::string path = files.checkedPath(file);
+    if (path.empty() && !files.isDamaged(file)) {
         logBadContent("%s: no such sound file", file.c_str());
     }
     return path;

@@ -153,7 +153,7 @@ void Renderer::fetchAll(const std::vector<const Texture*>& textures) {
     }
     makeRoom(roomToDecode(bytes));
     for (const Texture* texture : wanted) {
-        m_fetching[texture] = DecodePool::get().submit(texture->path, alpha(), [this, texture](Bitmap pixels) {
+        m_fetching[texture] = DecodePool::get().submit(*texture, alpha(), [this, texture](Bitmap pixels) {
             m_fetching.erase(texture);
             upload(*texture, pixels);
         });

@@ -77,7 +77,7 @@ SdlPtr<SDL_Window> openWindow(const SdlSubsystem& video, const GlAttributes& att
 }
 
 Bitmap pixelsOf(const Picture& picture) {
-    const Bitmap sheet = decodeTexture(picture.texture->path);
+    const Bitmap sheet = decodeTexture(*picture.texture);
     const auto column = [&](Vec2 uv) { return static_cast<int>(std::lround(uv.x * static_cast<float>(sheet.width))); };
     const auto row = [&](Vec2 uv) { return static_cast<int>(std::lround(uv.y * static_cast<float>(sheet.height))); };
     const int left = std::max(column(picture.uvTopLeft), 0);

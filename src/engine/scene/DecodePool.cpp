@@ -33,12 +33,12 @@ DecodePool::~DecodePool() {
     m_threads.clear();
 }
 
-DecodePool::Ticket DecodePool::submit(const std::string& path, Alpha alpha, Done done) {
+DecodePool::Ticket DecodePool::submit(const Texture& texture, Alpha alpha, Done done) {
     const std::scoped_lock lock(m_mutex);
     const Ticket ticket = ++m_lastTicket;
     m_waiting.emplace(ticket, std::move(done));
     if (!m_stopped) {
-        m_jobs.push_back({ticket, path, alpha});
+        m_jobs.push_back({ticket, texture, alpha});
         m_jobWaiting.notify_one();
     }
     return ticket;
@@ -105,7 +105,7 @@ void DecodePool::work() {
         m_jobs.pop_front();
         ++m_inHand;
         lock.unlock();
-        Bitmap pixels = decodeTexture(job.path, job.alpha);
+        Bitmap pixels = decodeTexture(job.texture, job.alpha);
         lock.lock();
         --m_inHand;
         m_done.push_back({job.ticket, std::move(pixels)});

@@ -31,7 +31,7 @@ public:
     ~DecodePool();
 
     /// Decodes the file, as decodeTexture does, on one of the pool's threads. `done` runs in a later `deliver`.
-    Ticket submit(const std::string& path, Alpha alpha, Done done);
+    Ticket submit(const Texture& texture, Alpha alpha, Done done);
     /// Its `done` is never called. A decode not begun is not begun; one in hand is dropped when it ends.
     void cancel(Ticket ticket);
     /// Submitted, and neither delivered nor cancelled.
@@ -52,7 +52,8 @@ public:
 private:
     struct Job {
         Ticket ticket = 0;
-        std::string path;
+        /// A copy, for a decode in hand may outlive the engine's other parts.
+        Texture texture;
         Alpha alpha = Alpha::Straight;
     };
     struct Finished {

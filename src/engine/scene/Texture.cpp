@@ -1,5 +1,7 @@
 #include "engine/scene/Texture.h"
 
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -8,10 +10,30 @@
 
 namespace engine {
 
-Bitmap decodeTexture(const std::string& path, Alpha alpha) {
-    std::optional<Bitmap> pixels = decodeImage(path);
+namespace {
+
+/// Why the file is not the one baked; empty when it is, or when it is not held to the content list.
+std::string faultInFile(const Texture& texture) {
+    if (!texture.listing) {
+        return {};
+    }
+    std::ifstream stream(texture.path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return stream ? texture.listing->faultIn(std::move(bytes).str()) : "it cannot be read";
+}
+
+} // namespace
+
+Bitmap decodeTexture(const Texture& texture, Alpha alpha) {
+    // A decoder cannot tell a picture of other bytes, a sector gone bad, from the one that was baked.
+    if (const std::string fault = faultInFile(texture); !fault.empty()) {
+        logBadContent("%s: %s, so it is not the picture that was baked", texture.path.c_str(), fault.c_str());
+        return {1, 1, kBlack.faded(0)};
+    }
+    std::optional<Bitmap> pixels = decodeImage(texture.path);
     if (!pixels) {
-        logBadContent("%s: the image is damaged", path.c_str());
+        logBadContent("%s: the image is damaged", texture.path.c_str());
         return {1, 1, kBlack.faded(0)};
     }
     if (alpha == Alpha::Premultiplied) {
@@ -27,13 +49,17 @@ const Texture* Textures::find(const std::string& file) {
     if (const auto found = m_textures.find(file); found != m_textures.end()) {
         return found->second.get();
     }
-    const std::string path = Files::get().fullPath(file);
+    const Files& files = Files::get();
+    const std::string path = files.fullPath(file);
     const std::optional<Size> size = measureImage(path);
     if (!size) {
-        logBadContent("%s: %s", file.c_str(), path.empty() ? "no such picture" : "not a PNG or JPEG image");
+        if (!files.isDamaged(file)) {
+            logBadContent("%s: %s", file.c_str(), path.empty() ? "no such picture" : "not a PNG or JPEG image");
+        }
         return nullptr;
     }
-    return m_textures.emplace(file, std::make_unique<Texture>(Texture{path, *size})).first->second.get();
+    return m_textures.emplace(file, std::make_unique<Texture>(Texture{path, *size, files.listingOf(file)}))
+        .first->second.get();
 }
 
 void Textures::preload(const Texture& texture) {

@@ -4,9 +4,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "contentlist/ContentList.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Service.h"
 
@@ -20,13 +22,17 @@ struct Texture {
     std::string path;
     /// In pixels.
     Size size;
+    /// What the content list says of its file, which is checked each time it is decoded; none for a file that is
+    /// not held to the list.
+    std::optional<contentlist::Listing> listing;
 };
 
 /// Whether a pixel's colour has been multiplied by its alpha.
 enum class Alpha { Straight, Premultiplied };
 
-/// The texture's pixels; one clear pixel, with a log line, when its file is damaged. Any thread may call it.
-Bitmap decodeTexture(const std::string& path, Alpha alpha = Alpha::Straight);
+/// The texture's pixels; one clear pixel, with a log line, when its file is damaged or does not match the content
+/// list. Any thread may call it.
+Bitmap decodeTexture(const Texture& texture, Alpha alpha = Alpha::Straight);
 
 /// Where pixels go to be ready for drawing.
 class TextureSink {

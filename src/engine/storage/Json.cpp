@@ -34,7 +34,9 @@ struct Json::Source {
 Json Json::load(const std::string& file) {
     const std::optional<std::string> content = Files::get().read(file);
     if (!content) {
-        logBadContent("%s: no such file", file.c_str());
+        if (!Files::get().isDamaged(file)) {
+            logBadContent("%s: no such file", file.c_str());
+        }
         return {};
     }
     const auto source = std::make_shared<Source>();

@@ -2,6 +2,8 @@
 
 #include "bake/core/Parallel.h"
 
+#include "contentlist/ContentList.h"
+
 #include <mutex>
 #include <ostream>
 
@@ -50,11 +52,18 @@ void claim(const fs::path& folder) {
     writeFile(folder / kOwnerMark, {});
 }
 
+/// Without sound the game plays on, as it does without a sound device; without any other file it would be broken.
+bool gameCanDoWithout(const std::string& name) {
+    return name.ends_with(".mp3");
+}
+
 } // namespace
 
 Context::Context(Folders folders, std::ostream& progress) : m_folders(std::move(folders)), m_progress(progress) {
     claim(m_folders.output);
     claim(m_folders.cache);
+    // Until this bake has finished, the game is to find no list that the files could be taken to match.
+    fs::remove(m_folders.output / contentlist::ContentList::kFileName);
 }
 
 std::vector<fs::path> Context::sources(const fs::path& folder, std::string_view suffix) const {
@@ -102,6 +111,9 @@ void Context::publish(const std::string& name, std::string_view bytes, const Pla
     if (!staysInsideFolder(name)) {
         throw SourceError(origin, '"' + name + "\" is not a plain relative file name");
     }
+    if (name == contentlist::ContentList::kFileName) {
+        throw SourceError(origin, '"' + name + "\" is the name of the list of the baked files");
+    }
     if (const auto [earlier, isNew] = m_published.emplace(name, origin); !isNew) {
         throw SourceError(origin, '"' + name + "\" is also baked from " + earlier->second.text());
     }
@@ -124,6 +136,19 @@ void Context::removeStale() const {
             fs::remove_all(entry.path());
         }
     }
+}
+
+void Context::listContent() const {
+    contentlist::ContentList list;
+    for (const auto& [name, origin] : m_published) {
+        const std::string bytes = readFile(m_folders.output / name);
+        list.files[name] = {bytes.size(), contentlist::hashOf(bytes), gameCanDoWithout(name)};
+    }
+    // Renamed into place, so that an interrupted bake leaves no half list.
+    const fs::path path = m_folders.output / contentlist::ContentList::kFileName;
+    const fs::path draft = path.string() + ".draft";
+    writeFile(draft, list.text());
+    fs::rename(draft, path);
 }
 
 } // namespace bake

@@ -59,6 +59,9 @@ public:
     /// Removes the outputs and cached results that this bake had no use for.
     void removeStale() const;
 
+    /// Lists every file published, with its size and hash as it stands in the output folder: the bake's last step.
+    void listContent() const;
+
 private:
     Folders m_folders;
     std::ostream& m_progress;

@@ -1,0 +1,135 @@
+#include "contentlist/ContentList.h"
+
+#include <bit>
+#include <charconv>
+#include <cstring>
+#include <stdexcept>
+
+namespace contentlist {
+namespace {
+
+constexpr std::string_view kHeading =
+    "# Every file of the baked content: hash, size in bytes, whether the game needs it, name.\n";
+constexpr std::string_view kNeeded = "needed";
+constexpr std::string_view kOptional = "optional";
+
+// Odd constants with well mixed bits: every input bit reaches every output bit within a few rounds.
+constexpr std::uint64_t kPrime1 = 0x9e3779b185ebca87;
+constexpr std::uint64_t kPrime2 = 0xc2b2ae3d27d4eb4f;
+constexpr std::uint64_t kPrime3 = 0x165667b19e3779f9;
+constexpr std::size_t kStripe = 32;
+
+std::uint64_t wordAt(const char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+std::uint64_t mixedIn(std::uint64_t lane, std::uint64_t word) {
+    constexpr int kTurn = 29;
+    return std::rotl(lane ^ (word * kPrime2), kTurn) * kPrime1;
+}
+
+std::uint64_t finished(std::uint64_t hash) {
+    constexpr int kFold1 = 32;
+    constexpr int kFold2 = 29;
+    hash ^= hash >> kFold1;
+    hash *= kPrime3;
+    hash ^= hash >> kFold2;
+    return hash;
+}
+
+std::string hex(std::uint64_t value) {
+    constexpr int kDigits = 16;
+    std::string text(kDigits, '0');
+    for (int index = kDigits - 1; index >= 0; --index, value >>= 4) {
+        text[index] = "0123456789abcdef"[value & 0xf];
+    }
+    return text;
+}
+
+/// The next field of a line up to a blank, which is taken off the line.
+std::string_view field(std::string_view& line) {
+    const std::size_t end = std::min(line.find(' '), line.size());
+    const std::string_view result = line.substr(0, end);
+    line.remove_prefix(std::min(end + 1, line.size()));
+    return result;
+}
+
+bool readNumber(std::string_view text, std::uint64_t& value, int base) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    return error == std::errc{} && end == text.data() + text.size() && !text.empty();
+}
+
+} // namespace
+
+std::uint64_t hashOf(std::string_view bytes) {
+    // Four lanes take turns with the words of each stripe, so that the processor works on them side by side.
+    std::uint64_t lanes[4] = {kPrime1, kPrime2, ~kPrime1, ~kPrime2};
+    std::size_t at = 0;
+    for (; at + kStripe <= bytes.size(); at += kStripe) {
+        for (std::size_t lane = 0; lane < 4; ++lane) {
+            lanes[lane] = mixedIn(lanes[lane], wordAt(bytes.data() + at + lane * sizeof(std::uint64_t)));
+        }
+    }
+    std::uint64_t hash = bytes.size() * kPrime3;
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+        constexpr int kSpread = 13;
+        hash = mixedIn(hash, std::rotl(lanes[lane], static_cast<int>(lane) * kSpread));
+    }
+    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+        hash = mixedIn(hash, wordAt(bytes.data() + at));
+    }
+    std::uint64_t tail = 0;
+    if (at < bytes.size()) {
+        std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
+    }
+    return finished(mixedIn(hash, tail));
+}
+
+std::string Listing::faultIn(std::string_view bytes) const {
+    if (bytes.size() != size) {
+        return std::to_string(bytes.size()) + " bytes where " + std::to_string(size) + " were baked";
+    }
+    return hashOf(bytes) == hash ? std::string() : "other bytes than were baked";
+}
+
+std::string ContentList::text() const {
+    std::string text(kHeading);
+    for (const auto& [name, listing] : files) {
+        text += hex(listing.hash) + ' ' + std::to_string(listing.size) + ' ' +
+                std::string(listing.canDoWithout ? kOptional : kNeeded) + ' ' + name + '\n';
+    }
+    return text;
+}
+
+ContentList ContentList::parse(std::string_view text) {
+    ContentList list;
+    int number = 0;
+    while (!text.empty()) {
+        ++number;
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) {
+            throw std::runtime_error("line " + std::to_string(number) + " is cut off");
+        }
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        if (line.starts_with('#')) {
+            continue;
+        }
+        constexpr int kHex = 16;
+        constexpr int kDecimal = 10;
+        Listing listing;
+        const bool hashRead = readNumber(field(line), listing.hash, kHex);
+        const bool sizeRead = readNumber(field(line), listing.size, kDecimal);
+        const std::string_view need = field(line);
+        if (!hashRead || !sizeRead || (need != kNeeded && need != kOptional) || line.empty()) {
+            throw std::runtime_error("line " + std::to_string(number) + " is not a hash, a size, a need and a name");
+        }
+        listing.canDoWithout = need == kOptional;
+        list.files.emplace(line, listing);
+    }
+    return list;
+}
+
+} // namespace contentlist
