@@ -190,6 +190,43 @@ TEST_P(RenderingTest, TexturesStayWithinTheirBudgetAndComeBackWhenNeeded) {
     EXPECT_THAT(draw().under({90, 110}), Looks(kRed));
 }
 
+TEST_P(RenderingTest, WhatCanBeReachedNextIsLoadedAheadWithinTheBudgetAndTheRestIsLetGo) {
+    constexpr int kHugeSide = 3000;
+    for (const char* name : {"old.png", "shown.png", "next.png"}) {
+        std::filesystem::copy(content / "quarters.png", content / name);
+    }
+    // Each is more than half of the budget.
+    savePng(Bitmap(kHugeSide, kHugeSide, kGreen), content / "huge1.png");
+    std::filesystem::copy(content / "huge1.png", content / "huge2.png");
+    Textures& textures = Textures::get();
+    textures.setSink(&canvas.renderer());
+    const auto loadAhead = [&](const std::vector<std::string>& files) {
+        textures.expect(files);
+        driver.waitFor("the loads", [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return !textures.isLoading();
+        });
+    };
+    const auto isThere = [&](const char* name) { return canvas.renderer().keep(*textures.find(name)); };
+
+    Sprite* sprite = showSprite({100, 100}, "old.png");
+    draw();
+    sprite->setPicture("shown.png");
+    draw();
+    loadAhead({"next.png"});
+    EXPECT_FALSE(isThere("old.png"));
+    EXPECT_TRUE(isThere("shown.png"));
+    EXPECT_TRUE(isThere("next.png"));
+
+    loadAhead({"huge1.png", "huge2.png", "next.png"});
+    EXPECT_TRUE(isThere("huge1.png"));
+    EXPECT_FALSE(isThere("huge2.png"));
+    EXPECT_TRUE(isThere("next.png"));
+    EXPECT_TRUE(isThere("shown.png"));
+    EXPECT_LE(canvas.renderer().textureBytes(), Renderer::kTextureBudget);
+    textures.setSink(nullptr);
+}
+
 TEST_P(RenderingTest, TheLoaderThreadReportsInOrderAndSurvivesADamagedImage) {
     std::filesystem::copy(content / "quarters.png", content / "cut.png");
     std::filesystem::resize_file(content / "cut.png", 40);

@@ -63,6 +63,22 @@ bool Renderer::keep(const Texture& texture) {
     return resident != m_textures.end();
 }
 
+void Renderer::keepOnly(const std::vector<const Texture*>& wanted) {
+    std::erase_if(m_textures, [&](const auto& entry) {
+        const auto& [texture, resident] = entry;
+        const bool isLetGo =
+            resident.lastUse <= m_usesBeforeFrame && std::ranges::find(wanted, texture) == wanted.end();
+        if (isLetGo) {
+            m_residentBytes -= bytesOf(*texture);
+        }
+        return isLetGo;
+    });
+}
+
+bool Renderer::hasRoomFor(const Texture& texture) const {
+    return m_residentBytes + bytesOf(texture) <= kTextureBudget;
+}
+
 void Renderer::upload(const Texture& texture, const Bitmap& pixels) {
     makeRoom(bytesOf(texture));
     Resident& resident = m_textures[&texture];

@@ -30,6 +30,8 @@ public:
     bool keep(const Texture& texture) override;
     void fetch(const Texture& texture) override;
     bool isFetching(const Texture& texture) const override { return m_fetching.contains(&texture); }
+    void keepOnly(const std::vector<const Texture*>& wanted) override;
+    bool hasRoomFor(const Texture& texture) const override;
     Alpha alpha() const { return m_premultiplies ? Alpha::Premultiplied : Alpha::Straight; }
     void upload(const Texture& texture, const Bitmap& pixels);
 

@@ -77,9 +77,19 @@ void Textures::preloadAsync(const Texture* texture, std::function<void()> done) 
 
 void Textures::expect(const std::vector<std::string>& files) {
     m_expected.clear();
+    std::vector<const Texture*> wanted;
     for (const std::string& file : files) {
+        if (const Texture* texture = find(file)) {
+            wanted.push_back(texture);
+        }
+    }
+    if (!m_sink) {
+        return;
+    }
+    m_sink->keepOnly(wanted);
+    for (const Texture* texture : wanted) {
         // Those that are there already must not make room for the others.
-        if (const Texture* texture = find(file); texture && m_sink && !m_sink->keep(*texture)) {
+        if (!m_sink->keep(*texture)) {
             m_expected.push_back(texture);
         }
     }
@@ -90,6 +100,9 @@ void Textures::expect(const std::vector<std::string>& files) {
 }
 
 void Textures::loadNextExpected() {
+    while (!m_expected.empty() && !(m_sink && m_sink->hasRoomFor(*m_expected.front()))) {
+        m_expected.pop_front();
+    }
     m_loadingExpected = !m_expected.empty();
     if (m_loadingExpected) {
         preloadAsync(m_expected.front(), [this] { loadNextExpected(); });

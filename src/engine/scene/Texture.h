@@ -45,6 +45,10 @@ public:
     virtual void fetch(const Texture& texture) = 0;
     /// Whether its pixels are on their way.
     virtual bool isFetching(const Texture& texture) const = 0;
+    /// Lets go of the pixels of every texture that the last frame did not draw and that is not named here.
+    virtual void keepOnly(const std::vector<const Texture*>& wanted) = 0;
+    /// Whether its pixels would fit beside those there, within the budget.
+    virtual bool hasRoomFor(const Texture& texture) const = 0;
 };
 
 /// Every texture in use, by file name. A texture lives as long as the engine.
@@ -60,8 +64,9 @@ public:
     /// The same; `done` runs on the main thread once they are there, in a later step. Null is allowed. Loads finish in
     /// the order of asking.
     void preloadAsync(const Texture* texture, std::function<void()> done);
-    /// Names what a new screen may come to draw, the most urgent first. It is got ready in the background, one
-    /// texture a step at most, until the next call.
+    /// Names what the screen shown may come to draw, and those that a player can reach from it, the most urgent
+    /// first. It is got ready in the background, one texture a step at most, until the next call, while there is
+    /// room: one loaded ahead never pushes out another. Whatever else the last frame did not draw is let go at once.
     void expect(const std::vector<std::string>& files);
     bool isLoading() const { return !m_loads.empty(); }
     /// Drops the waiting loads without calling back.
