@@ -7,7 +7,8 @@
 namespace hexpot {
 namespace {
 
-constexpr std::array kUsedOnMap{"Map/map1.jpg", "Map/map2.jpg", "Sheets/map.png", "Sheets/dialogs.png"};
+/// Besides the backgrounds, of which it draws two or three at a time.
+constexpr std::array kUsedOnMap{"Sheets/map.png", "Sheets/dialogs.png", "Particle/xiaomaonv/xiaomaonv0.png"};
 
 /// By LevelMode.
 constexpr std::array kOpeningSheets{"SJDBXX/SJDBXX1.png", "ZJXDW/ZJXDW1.png", "JJXJL/JJXJL1.png", "xmjl/xmjl1.png"};
@@ -23,7 +24,8 @@ constexpr std::array kUsedToTeach{
     "UI_Layout/UI/Lead/lead_boss.png",
 };
 
-/// In the order in which they can come up.
+/// In the order in which they can come up. The map follows the end of every level, and goes before what only some
+/// players see, so that there is room for it.
 constexpr std::array kUsedLater{
     "Sheets/dialogs.png",
     "UI_mfys_hong/UI_mfys_hong.png",
@@ -35,14 +37,22 @@ constexpr std::array kUsedLater{
     "MFQ_Effect/MFQ_Effect4.png",
     "combword/combwords.png",
     "kbms_2_1_01/kbms_2_1_01.png",
-    "newres/bg_buyitem.png",
-    "newres/bg_shop.png",
-    "Sheets/shop.png",
-    "newres/bg_fuhuo.png",
     "UI_CGCG/UI_CGCG1.png",
     "UI_CGSB/UI_CGSB1.png",
     "Particle/Win/UI_xingji_Effect1.png",
+    "newres/bg_fuhuo.png",
 };
+constexpr std::array kUsedBySome{
+    "newres/bg_buyitem.png",
+    "newres/bg_shop.png",
+    "Sheets/shop.png",
+};
+
+/// Where the map last stood: a level returns to the map at the place from which it was entered.
+std::vector<std::string>& mapBackgrounds() {
+    static std::vector<std::string> backgrounds;
+    return backgrounds;
+}
 
 void loadNow(const char* file) {
     if (const engine::Texture* texture = engine::Textures::get().find(file)) {
@@ -52,8 +62,10 @@ void loadNow(const char* file) {
 
 } // namespace
 
-void loadMapTextures() {
-    std::vector<std::string> files(kUsedOnMap.begin(), kUsedOnMap.end());
+void loadMapTextures(const std::vector<std::string>& backgrounds) {
+    mapBackgrounds() = backgrounds;
+    std::vector<std::string> files = backgrounds;
+    files.insert(files.end(), kUsedOnMap.begin(), kUsedOnMap.end());
     files.insert(files.end(), kUsedAtOnce.begin(), kUsedAtOnce.end());
     engine::Textures::get().expect(files);
 }
@@ -68,6 +80,9 @@ void loadLevelTextures(LevelMode mode, bool teaches) {
     if (teaches) {
         later.insert(later.begin(), kUsedToTeach.begin(), kUsedToTeach.end());
     }
+    later.insert(later.end(), mapBackgrounds().begin(), mapBackgrounds().end());
+    later.insert(later.end(), kUsedOnMap.begin(), kUsedOnMap.end());
+    later.insert(later.end(), kUsedBySome.begin(), kUsedBySome.end());
     engine::Textures::get().expect(later);
 }
 

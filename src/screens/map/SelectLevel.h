@@ -40,6 +40,9 @@ public:
     void updateButton() override;
     void online_geprops() override;
 
+    /// The sheets of the backgrounds in view and within half a screen of it, the nearest first.
+    std::vector<std::string> backgroundsNearView() const;
+
 protected:
     void onEnter() override;
     void onExit() override;
@@ -49,6 +52,8 @@ private:
     void SelectLevelInit();
     void setUpScrollView();
     void scrollToLevel(int level);
+    /// Names what the map may come to draw next, whenever the backgrounds near the view change.
+    void loadAhead();
     void updateLife(float dt);
     void updateGold();
     void onKeyReleased(Key key);
@@ -61,6 +66,10 @@ private:
     int m_unlockedLevel = kFirstLevel;
     /// The entry sequence has begun, and the back key works.
     bool m_ready = false;
+    /// From the bottom of the world up.
+    std::vector<const Image*> m_backgrounds;
+    /// Those last named to be loaded ahead.
+    std::vector<std::string> m_backgroundsAhead;
 
     // LevelButtons.cpp. An index is a level less one.
     void initLevelBt(int level);

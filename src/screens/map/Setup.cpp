@@ -80,18 +80,47 @@ void SelectLevel::setUpScrollView() {
     m_scrollView->setContentSize({visibleSize().width, kScrollRange});
     m_scrollView->setContentSize(visibleSize());
 
-    Pictures::get().readSheet("Map/map1.plist", "Map/map1.jpg");
-    Pictures::get().readSheet("Map/map2.plist", "Map/map2.jpg");
-    // Not before the first frame, which fetches the background that it shows: that would be decoded twice.
-    run(sequence(delay(kLoadAheadDelay), call(loadMapTextures)));
     for (int i = 0; i < kBackgroundCount; ++i) {
-        m_layout->widget<Image>(formatted("bg%d", i))->setPicture(formatted("bg%d.jpg", i));
+        Pictures::get().readSheet(formatted("Map/map%d.plist", i + 1), formatted("Map/map%d.jpg", i + 1));
+    }
+    // Not before the first frame, which fetches the background that it shows: that would be decoded twice.
+    run(sequence(delay(kLoadAheadDelay), call([this] { loadAhead(); })));
+    for (int i = 0; i < kBackgroundCount; ++i) {
+        auto* background = m_layout->widget<Image>(formatted("bg%d", i));
+        background->setPicture(formatted("bg%d.jpg", i));
+        m_backgrounds.push_back(background);
     }
 }
 
 void SelectLevel::scrollToLevel(int level) {
     m_scrollView->jumpToPercent(100 * (kScrollRange - levelPosition(level).y + kFocusHeight) / kScrollRange);
     InitAnimation(m_scrollView->offset());
+}
+
+std::vector<std::string> SelectLevel::backgroundsNearView() const {
+    const float reach = visibleSize().height / 2;
+    std::vector<std::pair<float, std::string>> near;
+    for (std::size_t i = 0; i < m_backgrounds.size(); ++i) {
+        const Image* background = m_backgrounds[i];
+        const Rect area = background->toScreen().bounds({{}, background->contentSize()});
+        const float gap = std::max({area.origin.y - visibleSize().height, -(area.origin.y + area.size.height), 0.0f});
+        if (gap <= reach) {
+            near.emplace_back(gap, formatted("Map/map%zu.jpg", i + 1));
+        }
+    }
+    std::ranges::stable_sort(near, {}, &std::pair<float, std::string>::first);
+    std::vector<std::string> sheets;
+    for (auto& [gap, sheet] : near) {
+        sheets.push_back(std::move(sheet));
+    }
+    return sheets;
+}
+
+void SelectLevel::loadAhead() {
+    if (std::vector<std::string> near = backgroundsNearView(); near != m_backgroundsAhead) {
+        m_backgroundsAhead = std::move(near);
+        loadMapTextures(m_backgroundsAhead);
+    }
 }
 
 void SelectLevel::updateLife(float dt) {
@@ -105,6 +134,9 @@ void SelectLevel::updateLife(float dt) {
 
 void SelectLevel::updateGold() {
     InitAnimation(m_scrollView->offset());
+    if (!m_backgroundsAhead.empty()) {
+        loadAhead();
+    }
     if (m_shownGold != playerData().getGold()) {
         showGold();
     }

@@ -102,9 +102,10 @@ void WyxStartLayer::loadedCallBack() {
     m_loading_bar->setPercent(100.0f * static_cast<float>(m_effect_loaded) / static_cast<float>(m_effect_total));
     if (m_effect_loaded == kFilesBeforeMapSetUp) {
         // The map's set-up does the daily check, starts the music, and loads what the first real visit will need.
-        addChild(SelectLevel::create());
-        childNamed(SelectLevel::kNodeName)->removeFromParent();
-        loadMapTextures();
+        auto* map = SelectLevel::create();
+        addChild(map);
+        loadMapTextures(map->backgroundsNearView());
+        map->removeFromParent();
     }
     if (m_effect_loaded < m_effect_total) {
         deley_loading();

@@ -7,7 +7,6 @@
 namespace bake::map {
 namespace {
 
-constexpr int kStripsPerSheet = 4;
 constexpr double kStripOverlap = 2;
 /// How far a ground, or the glow of a prop, may reach beyond its own area.
 constexpr double kOverhang = 400;
@@ -70,8 +69,9 @@ std::string paintWorld(const World& world, const Road& road, const std::vector<S
     }
     for (int strip = 0; strip < kStripCount; ++strip) {
         const Area area = stripArea(world, strip);
+        // A sheet of its own for each strip: the map draws two or three at a time, and loads those near the view.
         svg += "<symbol" + attribute("data-name", "bg" + std::to_string(strip) + ".jpg") +
-               attribute("data-sheet", "Map/map" + std::to_string(strip / kStripsPerSheet + 1) + ".jpg") +
+               attribute("data-sheet", "Map/map" + std::to_string(strip + 1) + ".jpg") +
                attribute("viewBox", "0 " + numberText(-area.top) + ' ' + numberText(kViewWidth) + ' ' +
                                         numberText(area.top - area.bottom)) +
                '>' + paintArea(area, world, stops, props) + "</symbol>";
