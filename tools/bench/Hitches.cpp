@@ -7,9 +7,9 @@
 #include "TimedGame.h"
 #include "autoplay/Game.h"
 #include "data/BubbleDataMgr.h"
+#include "driver/TempFolder.h"
 #include "driver/game/MapSteps.h"
 #include "engine/core/Log.h"
-#include "services/MusicManager.h"
 
 namespace hexpot::bench {
 namespace {
@@ -48,10 +48,15 @@ Change changeIn(TimedGame& game) {
     return change;
 }
 
-void goToMapFromTitle(TimedGame& game, int level) {
+/// A save that stands at the level, with music on, so that the game launches as a player's would.
+void saveAt(const TempFolder& save, int level) {
+    const GameDriver game(StartAt::Title, {.saveFolder = save.path()});
     standAt(level);
     playerData().setVoiceSwitch(true);
-    MusicManager::GetInstance()->init();
+}
+
+/// At once, as a player may.
+void goToMapFromTitle(TimedGame& game) {
     game.tap("Button_start");
     game.wait(kSecondsOnMap);
 }
@@ -65,8 +70,10 @@ const Measurement kLevelFrames("LevelFrames", [] {
     for (const int level : kLevels) {
         for (const PlayerKind player : {PlayerKind::Skilled, PlayerKind::Random}) {
             const autoplay::Game plan{.level = level, .player = player};
-            TimedGame game;
-            goToMapFromTitle(game, level);
+            const TempFolder save;
+            saveAt(save, level);
+            TimedGame game(Canvas::Method::Best, save.path());
+            goToMapFromTitle(game);
             if (!autoplay::play(game, plan).isSound) {
                 throw DriverError("the game has gone wrong: " + describe(plan));
             }
@@ -97,11 +104,13 @@ void reportEntry(const char* what, int level, TimedGame& game) {
     report("  frames that waited for a texture", change.framesThatWaited, "", 0);
 }
 
-/// Level 100 is where the map draws from both of its background sheets; 145 and 190 are the deepest boards.
+/// At level 100 the map shows two of its backgrounds at once; 145 and 190 are the deepest boards.
 const Measurement kEntries("Entries", [] {
     for (const int level : {kLastLevel / 2, 145, 190, kLastLevel}) {
-        TimedGame game;
-        goToMapFromTitle(game, level);
+        const TempFolder save;
+        saveAt(save, level);
+        TimedGame game(Canvas::Method::Best, save.path());
+        goToMapFromTitle(game);
         reportEntry("Entering the map at level %d from the title, by the thread's time", level, game);
 
         openLevel(game, level);

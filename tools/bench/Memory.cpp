@@ -97,7 +97,7 @@ void measureAt(int level) {
     }
 }
 
-/// Here the map draws from both of its background sheets.
+/// Here the map shows two of its backgrounds at once.
 const Measurement kHalfway("MemoryHalfway", [] { measureAt(kLastLevel / 2); });
 const Measurement kAtTheEnd("MemoryAtTheEnd", [] { measureAt(kLastLevel); });
 

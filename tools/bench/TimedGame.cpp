@@ -11,8 +11,8 @@ constexpr float kSmallScale = 0.05f;
 
 } // namespace
 
-TimedGame::TimedGame(Canvas::Method method)
-    : LevelDriver(StartAt::Launch, {.makeAudio = openSpeakers}), m_canvas(method) {
+TimedGame::TimedGame(Canvas::Method method, const std::string& saveFolder)
+    : LevelDriver(StartAt::Launch, {.saveFolder = saveFolder, .makeAudio = openSpeakers}), m_canvas(method) {
     setScale(kSmallScale);
     Textures::get().setSink(&m_canvas.renderer());
     waitForTitle();

@@ -29,7 +29,9 @@ struct Frame {
 /// are really decoded, and the save is on disk. It runs flat out, except while the loader thread is at work.
 class TimedGame : public LevelDriver {
 public:
-    explicit TimedGame(engine::Canvas::Method method = engine::Canvas::Method::Best);
+    /// Launched on the save in the folder, if one is named.
+    explicit TimedGame(engine::Canvas::Method method = engine::Canvas::Method::Best,
+                       const std::string& saveFolder = {});
     ~TimedGame() override;
 
     /// Until this is called it is drawn small, which saves most of the time and changes none of its own work.
