@@ -202,6 +202,24 @@ TEST_F(StoreTest, AFolderThatCannotBeWrittenIsRefusedAtTheStartAndLeftAsItWas) {
     EXPECT_EQ(savedGold(), 10);
 }
 
+TEST_F(StoreTest, ASaveThatAnotherProgramHoldsLockedIsReadAndWrittenOnceItIsLetGo) {
+    saveGold(10);
+    sqlite3* holder = nullptr;
+    sqlite3_open(save.c_str(), &holder);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    Store store(folder.path());
+    EXPECT_EQ(store.getInt("gold", 0), 10);
+    store.setInt("gold", 11);
+    store.flush();
+    EXPECT_TRUE(store.isFailing());
+    sqlite3_close(holder);
+    store.flush();
+    EXPECT_FALSE(store.isFailing());
+    EXPECT_THAT(sql("SELECT value FROM kv"), ElementsAre("11"));
+    EXPECT_FALSE(std::filesystem::exists(save + ".damaged"));
+}
+
 TEST_F(StoreTest, ADiskThatFillsIsReportedEachTimeAndWrittenLater) {
     Store store(folder.path());
     for (const int gold : {5, 6}) {

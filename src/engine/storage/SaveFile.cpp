@@ -46,9 +46,9 @@ StoredValues SaveFile::read() {
             }
         }
     }
+    // A sound file that is locked or on a failing disk is no reason to begin a new game over it.
     if (!damaged) {
-        logWarning("the save %s cannot be read (%s); starting afresh", m_path.c_str(), reason.c_str());
-        return {};
+        throw std::runtime_error("cannot read the save " + m_path.string() + ": " + reason);
     }
     SaveRescue& rescue = m_rescue.emplace();
     StoredValues values;

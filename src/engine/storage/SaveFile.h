@@ -30,7 +30,8 @@ public:
     SaveFile& operator=(const SaveFile&) = delete;
     ~SaveFile();
 
-    /// To be called once, before any write.
+    /// To be called once, before any write. Throws std::runtime_error, with a line for the player, when a file that
+    /// is not damaged cannot be read.
     StoredValues read();
     /// Writes the values of these keys in one transaction, or all values if the file is new. The first failure
     /// after a success is logged, and so is the next success.
