@@ -140,8 +140,11 @@ void ClockWatch::notePassing(std::chrono::seconds span) {
     }
 }
 
-void ClockWatch::noteRestart() {
+void ClockWatch::noteRestart(const Driver& game) {
     ++m_tally.restarts;
+    // What touches did since the last frame belongs to the run that ends.
+    noteScreens(game, false);
+    follow(game);
     // The next run starts from the latest second seen, or from the wall clock where it stands later.
     m_economy = std::max(std::floor(m_economy), wallSeconds());
     m_economyAtLastFrame = m_economy;
@@ -149,9 +152,10 @@ void ClockWatch::noteRestart() {
 }
 
 /// The map and the level are children of the scene, and the dialogs that matter here are theirs.
-void ClockWatch::noteScreens(const Driver& game) {
-    const bool hadWin = std::exchange(m_winIsUp, false);
-    const bool hadLivesDialog = std::exchange(m_livesDialogIsUp, false);
+void ClockWatch::noteScreens(const Driver& game, bool isNewFrame) {
+    // Between frames a dialog only adds to what the frame has seen.
+    const bool hadWin = isNewFrame ? std::exchange(m_winIsUp, false) : m_frameHasWin;
+    const bool hadLivesDialog = isNewFrame ? std::exchange(m_livesDialogIsUp, false) : m_frameHasLivesDialog;
     bool mapRuns = false;
     if (const Scene* scene = game.scene()) {
         for (Node* layer : scene->children()) {
@@ -187,7 +191,11 @@ void ClockWatch::noteFrame(const Driver& game) {
     ++m_tally.frames;
     ++m_framesSincePassing;
     m_economy += Director::get().animationInterval();
-    noteScreens(game);
+    noteScreens(game, true);
+    follow(game);
+}
+
+void ClockWatch::follow(const Driver& game) {
     followLives(game);
     followBrew(game);
     followGates(game);
@@ -198,7 +206,7 @@ void ClockWatch::noteFrame(const Driver& game) {
 
 void ClockWatch::check(const Driver& game) {
     // Touches come between frames: a dialog may have opened, and a gift been taken, with no frame since.
-    noteScreens(game);
+    noteScreens(game, false);
     ++m_tally.steps;
     checkBrewLabels(game);
     checkLoginDays();
@@ -261,7 +269,8 @@ void ClockWatch::followBrew(const Driver& game) {
         if (m_brew) {
             const PotionRecipe& recipe = recipeOf(m_brew->potion);
             const double brewed = m_economy - m_brew->start.earliest;
-            const bool paid = m_gold - playerData().getGold() == recipe.finishNowGold;
+            // Another price may have been paid in the same frame.
+            const bool paid = m_gold - playerData().getGold() >= recipe.finishNowGold;
             ++m_tally.checks;
             if (!paid && brewed < static_cast<double>(recipe.brewTime.count()) - kSlackSeconds) {
                 fail(formatted("a brew of %d s was finished for nothing after %.0f s",
@@ -323,7 +332,7 @@ void ClockWatch::followGates(const Driver& /*game*/) {
         }
         ++m_tally.checks;
         ++m_tally.gatesOpened;
-        const bool paid = m_gold - player.getGold() == kGatePrice;
+        const bool paid = m_gold - player.getGold() >= kGatePrice;
         const double waited = m_gateWait ? m_economy - m_gateWait->earliest : HUGE_VAL;
         if (!paid && waited < static_cast<double>(kGateWaitSeconds) - kSlackSeconds) {
             fail(formatted("gate %d opened for nothing after %.0f s of time passing", gate, waited));

@@ -66,7 +66,7 @@ public:
     /// Time has passed with no frames.
     void notePassing(std::chrono::seconds span);
     /// The game is about to end and start again.
-    void noteRestart();
+    void noteRestart(const Driver& game);
     /// The player has cut the online wait short by a means of the soak's own.
     void noteOnlineCheat() { m_onlineCheated = true; }
     /// After every frame: follows the waits.
@@ -86,7 +86,8 @@ private:
     void followBrew(const Driver& game);
     void followGates(const Driver& game);
     void followOnlineGift();
-    void noteScreens(const Driver& game);
+    void noteScreens(const Driver& game, bool isNewFrame);
+    void follow(const Driver& game);
     void checkBrewLabels(const Driver& game);
     void checkLoginDays();
     void checkGatesStayOpen();

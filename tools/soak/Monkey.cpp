@@ -426,7 +426,7 @@ void Monkey::shortenOnlineWait() {
 void Monkey::restart() {
     m_fingers = {};
     if (m_watch) {
-        m_watch->noteRestart();
+        m_watch->noteRestart(m_game);
     }
     m_game.restart(StartAt::Launch);
 }
