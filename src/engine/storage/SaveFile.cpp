@@ -66,8 +66,12 @@ StoredValues SaveFile::read() {
         }
     }
     rescue.keysRescued = values.size();
-    logWarning("the save %s is damaged (%s); %zu of the %zu keys that it still shows have been rescued", m_path.c_str(),
-               reason.c_str(), rescue.keysRescued, rescue.keysFound);
+    if (rescue.keysFound == 0) {
+        logWarning("the save %s is damaged (%s), and nothing in it can be read", m_path.c_str(), reason.c_str());
+    } else {
+        logWarning("the save %s is damaged (%s); %zu of the %zu keys that it still shows have been rescued",
+                   m_path.c_str(), reason.c_str(), rescue.keysRescued, rescue.keysFound);
+    }
     return values;
 }
 
