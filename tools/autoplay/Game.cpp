@@ -92,6 +92,7 @@ private:
         const WyxGameScene& layer = m_driver.layer();
         m_outcome.shotsSpare = std::min(m_outcome.shotsSpare, queued() - 1);
         ++m_outcome.shotsFired;
+        m_driver.wait(m_game.thinkSeconds);
         m_player->takeTurn();
         m_driver.waitFor(
             "the shot to land", [&] { return layer.isAtRest() || layer.isGoalReached(); }, kPatienceSeconds);
@@ -156,9 +157,11 @@ Outcome play(LevelDriver& driver, const Game& game) {
     } catch (const std::exception& error) {
         faults.insert(formatted("at shot %d: %s", outcome.shotsFired, error.what()));
     }
-    driver.journalSounds(nullptr);
-    if (!game.soundJournal.empty() && !journal.flush()) {
-        faults.insert("cannot write " + game.soundJournal);
+    if (!game.soundJournal.empty()) {
+        driver.journalSounds(nullptr);
+        if (!journal.flush()) {
+            faults.insert("cannot write " + game.soundJournal);
+        }
     }
     outcome.frames = driver.frameCount() - firstFrame;
     const std::vector<std::string> warnings = driver.takeBadContent();

@@ -18,6 +18,8 @@ struct Game {
     bool stopsAtGoal = false;
     /// Where the game's requests for sounds are written, with music switched on; none when empty.
     std::string soundJournal{};
+    /// Waited before each shot, as a player takes time to aim.
+    float thinkSeconds = 0;
 };
 
 enum class Result { Won, Lost, Stuck };

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "autoplay/AimSweep.h"
+#include "autoplay/Aloud.h"
 #include "autoplay/Report.h"
 #include "autoplay/Tuning.h"
 #include "autoplay/Workers.h"
@@ -28,6 +29,8 @@ struct Options {
     std::string tune;
     std::string curve;
     std::string sounds;
+    bool aloud = false;
+    float think = 0;
     bool aims = false;
 };
 
@@ -144,6 +147,12 @@ bool run(const Options& options) {
     if (options.aims) {
         return sweep(options);
     }
+    if (options.aloud) {
+        const Levels sources = chosenSources(options);
+        Game game = listGames(options, sources).front();
+        game.thinkSeconds = options.think;
+        return playAloud(game, std::cout);
+    }
     Levels sources = chosenSources(options);
     const std::vector<Game> games = listGames(options, sources);
     std::cout << kCsvHeading << '\n';
@@ -198,6 +207,10 @@ int main(int argc, char** argv) try {
     app.add_option("--sounds", options.sounds,
                    "With music on, write each game's requests for sounds into this folder, for hexpot-listen --replay")
         ->check(CLI::ExistingDirectory);
+    app.add_flag("--aloud", options.aloud,
+                 "Play the first game alone on the sound device, in real time, from the title through the map")
+        ->excludes(sources);
+    app.add_option("--think", options.think, "Seconds of aiming before each shot")->check(CLI::Range(0.0, 30.0));
     app.add_option("--curve", options.curve, "Draw the difficulty curve into this SVG file")->type_name("FILE");
     CLI11_PARSE(app, argc, argv);
     return run(options) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <ostream>
@@ -309,6 +310,54 @@ ReplayMeasures replay(const std::vector<std::filesystem::path>& journals, const 
     }
     total.integrated = integratedLoudness(allBlocks);
     return total;
+}
+
+ReplayMeasures measureCapture(const std::filesystem::path& raw, double from, double to) {
+    const std::string bytes = bake::readFile(raw);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    const auto frameAt = [&](double seconds) {
+        return std::min(samples.size() / 2, static_cast<std::size_t>(std::max(0.0, seconds) * kRate));
+    };
+    ReplayMeasures measures;
+    measures.games = 1;
+    KWeighting weighting;
+    TruePeak peak;
+    std::vector<double> steps;
+    std::uint64_t lastClamped = 0;
+    for (std::size_t frame = frameAt(from); frame < frameAt(to); ++frame) {
+        const float left = samples[2 * frame];
+        const float right = samples[2 * frame + 1];
+        for (const float sample : {left, right}) {
+            if (std::abs(sample) >= 1) {
+                measures.clampedMoments += measures.clamped == 0 || frame >= lastClamped + kMomentFrames ? 1 : 0;
+                ++measures.clamped;
+                lastClamped = frame;
+            }
+        }
+        const double before = peak.decibels();
+        peak.add(left, right);
+        if (peak.decibels() > before) {
+            measures.loudestAt = raw.filename().string() + " at " + fixed(static_cast<double>(frame) / kRate, 2) + " s";
+        }
+        if ((frame - frameAt(from)) % kStep == 0) {
+            steps.push_back(0);
+        }
+        steps.back() += weighting.power(left, right);
+    }
+    std::vector<double> blocks;
+    for (std::size_t step = 0; step + kStepsABlock <= steps.size(); ++step) {
+        double sum = 0;
+        for (std::size_t i = 0; i < kStepsABlock; ++i) {
+            sum += steps[step + i];
+        }
+        blocks.push_back(sum / (kStepsABlock * kStep));
+    }
+    measures.seconds = static_cast<double>(frameAt(to) - frameAt(from)) / kRate;
+    measures.truePeak = peak.decibels();
+    measures.integrated = integratedLoudness(blocks);
+    measures.loudness[""] = {measures.seconds, measures.integrated};
+    return measures;
 }
 
 void print(const ReplayMeasures& measures, std::ostream& out) {

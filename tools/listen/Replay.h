@@ -42,6 +42,9 @@ struct ReplayMeasures {
 /// mix; without, it is the bare sum of the voices, which the device clamps at full scale.
 ReplayMeasures replay(const std::vector<std::filesystem::path>& journals, const std::filesystem::path& baked,
                       bool finalMix, int jobs);
+/// Measures what a sound device wrote: 32-bit floats, two channels interleaved at 44.1 kHz, as SDL's disk driver writes
+/// them for the game. Only the part from `from` to `to` seconds counts; "" holds its loudness.
+ReplayMeasures measureCapture(const std::filesystem::path& raw, double from, double to);
 void print(const ReplayMeasures& measures, std::ostream& out);
 
 } // namespace hearing

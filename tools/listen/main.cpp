@@ -13,6 +13,8 @@ int main(int argc, char** argv) try {
     std::optional<std::filesystem::path> spectrograms;
     std::vector<std::filesystem::path> journals;
     bool bare = false;
+    std::optional<std::filesystem::path> capture;
+    std::pair<double, double> span{0, 1e9};
     int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency() / 2));
     std::uint64_t mostClamped = 0;
     bool anyClampAllowed = true;
@@ -31,7 +33,16 @@ int main(int argc, char** argv) try {
     app.add_option("--jobs", jobs, "Journals mixed at once")->check(CLI::Range(1, 256))->needs(replaying);
     auto* clampLimit =
         app.add_option("--fail-above", mostClamped, "Fail when more samples than this are clamped")->needs(replaying);
+    app.add_option("--capture", capture, "Measure what SDL's disk audio driver wrote while the game played")
+        ->check(CLI::ExistingFile)
+        ->excludes(replaying);
+    app.add_option("--span", span, "Only from and to these seconds of the capture")->needs("--capture");
     CLI11_PARSE(app, argc, argv);
+    if (capture) {
+        const hearing::ReplayMeasures measures = hearing::measureCapture(*capture, span.first, span.second);
+        print(measures, std::cout);
+        return measures.clamped == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     if (journals.empty()) {
         print(hearing::takeSurvey(baked, sources, spectrograms), std::cout);
         return EXIT_SUCCESS;

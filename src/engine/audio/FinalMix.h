@@ -13,9 +13,9 @@ namespace engine {
 constexpr int kMixRate = 44100;
 constexpr int kMixBufferFrames = 1024;
 
-/// The gain of the whole mix, in dB. The files peak at -4 dBFS or below, so that the limiter barely touches one of
-/// them alone; it is there for the sums.
-constexpr float kMixGainDecibels = 3.5F;
+/// The gain of the whole mix, in dB. The effects peak near -8 dBFS, the loudest tune at -8, so that the limiter
+/// leaves any one of them alone; it is there for the sums.
+constexpr float kMixGainDecibels = 4.5F;
 /// The limiter holds the true peak (4 times oversampled) of what reaches the speakers at or below this, in dBTP.
 constexpr float kMixCeilingDecibels = -1.5F;
 

@@ -58,7 +58,7 @@ struct Layer {
 /// A sound effect as its source describes it; docs/sound.md explains the members.
 struct Recipe {
     std::vector<Layer> layers;
-    double level = -12;
+    double level = -21.5;
     double reverb = 0;
     std::optional<double> loop;
 };
