@@ -109,7 +109,7 @@ public:
         std::vector<float> buffer(2 * kBuffer);
         for (std::uint64_t mixed = 0;; ++mixed) {
             const double now = static_cast<double>(mixed * kBuffer) / kRate;
-            if (now > lastRequest && (now > lastRequest + kLongestTail || !anyOnce())) {
+            if (next == requests.size() && now > lastRequest && (now > lastRequest + kLongestTail || !anyOnce())) {
                 break;
             }
             // A request waits for the first buffer mixed after it.
