@@ -59,7 +59,8 @@ TEST(FinalMixTest, LoudBurstsStayBelowTheCeilingAndTheGainGlides) {
         burst.insert(burst.end(), loud.begin(), loud.end());
         burst.resize(burst.size() + 4 * kMixBufferFrames, 0.0F);
         const std::vector<float> heard = mixedInBuffers(burst);
-        EXPECT_LE(peakOf(heard), ceiling);
+        // To the rounding of a float.
+        EXPECT_LE(peakOf(heard), ceiling * (1 + 1e-6F));
         // The gain falls and recovers smoothly, by at most a look-ahead's share of its range from one sample to the
         // next, so the limit does not click.
         const float gain = std::pow(10.0F, kMixGainDecibels / 20);
