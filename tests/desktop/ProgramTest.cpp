@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "data/BubbleDataMgr.h"
 #include "driver/TempFolder.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Bitmap.h"
 #include "engine/storage/Store.h"
 #include "screens/play_ui/ClippingLayer.h"
+#include "screens/shop/Brewing.h"
 
 namespace hexpot {
 namespace {
@@ -207,6 +209,54 @@ TEST(ProgramTest, DamagedContentIsNamedInOneLineAndANeededFileKeepsItFromStartin
     EXPECT_THAT(played.output, HasSubstr("sfx_click_generic.mp3: it has "));
     EXPECT_THAT(played.output, HasSubstr("the game plays on without it\n"));
     EXPECT_EQ(std::ranges::count(played.output, '\n'), 1) << played.output;
+}
+
+/// Sets the program's wall clock alone, as a manual change or a network time correction does: libfaketime reads the
+/// offset from the file at every call, and leaves the monotonic clocks (the boot time among them) alone.
+std::string withWallClockFrom(const TempFolder& folder) {
+    return "env LD_PRELOAD=\"$(echo /usr/lib/*/faketime/libfaketime.so.1)\" FAKETIME_DONT_FAKE_MONOTONIC=1 "
+           "FAKETIME_NO_CACHE=1 FAKETIME_TIMESTAMP_FILE=" +
+           folder / "offset" + " ";
+}
+
+TEST(ProgramTest, TheWallClockSetBackADayAndRightAgainUnderTheRunningGameMovesNoWait) {
+    const TempFolder save;
+    const TempFolder clock;
+    clock.write("offset", "+0");
+    const auto systemClock =
+        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    TimeStamp lifeClock = 0;
+    TimeStamp brewStart = 0;
+    const auto [title, map] = [&] {
+        GameDriver game(StartAt::Title, {.saveFolder = save.path(), .clock = systemClock});
+        standAt(36);
+        BubbleDataMgr& player = playerData();
+        player.setLife(3);
+        player.setLastTime(lifeClock = BubbleDataMgr::getCurrentTime() - 300);
+        player.setMagic1(0);
+        player.setRedNumber(80);
+        EXPECT_TRUE(startBrew(Potion::Red));
+        player.setStartMagic(brewStart = BubbleDataMgr::getCurrentTime() - 600);
+        const Look start = lookAndTap(game, game.widget("Button_start"));
+        game.waitToSee<SelectLevel>("the map");
+        return std::pair{start, Look(game, *game.widget("addGold_Button"))};
+    }();
+
+    RunningProgram program(withWallClockFrom(clock) + "\"$HEXPOT\" --save-dir " + save.path());
+    program.clickWhenShown("the title", title);
+    program.waitUntil("the map", [&] { return program.shows(map); });
+    for (const char* offset : {"-1d", "+0"}) {
+        clock.write("offset", offset);
+        // The map ticks five times a second.
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+    }
+    const Outcome outcome = program.close();
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+
+    const GameDriver later(StartAt::EmptyScene, {.saveFolder = save.path()});
+    EXPECT_EQ(playerData().getLife(), 3);
+    EXPECT_EQ(playerData().getLastLifeTime(), lifeClock);
+    EXPECT_EQ(playerData().getStartMagic(), brewStart);
 }
 
 TEST(ProgramTest, ItsDesktopEntryStartsItFromAnyPrefix) {

@@ -195,6 +195,13 @@ void ClockWatch::noteFrame(const Driver& game) {
     follow(game);
 }
 
+void ClockWatch::noteTouch(const Driver& game) {
+    if (m_begun) {
+        noteScreens(game, false);
+        follow(game);
+    }
+}
+
 void ClockWatch::follow(const Driver& game) {
     followLives(game);
     followBrew(game);

@@ -32,23 +32,31 @@ struct ClockTally {
     int restarts = 0;
 };
 
-/// A game that shows each of its frames to whoever wants to look.
+/// A game that shows each of its frames, and what each touch has done before the next, to whoever wants to look.
 class WatchedDriver : public LevelDriver {
 public:
     using LevelDriver::LevelDriver;
 
-    void showFramesTo(std::function<void()> look) { m_look = std::move(look); }
+    void showFramesTo(std::function<void()> look) { m_lookAtFrame = std::move(look); }
+    void showTouchesTo(std::function<void()> look) { m_lookAtTouch = std::move(look); }
 
 protected:
     void stepEngine() override {
         LevelDriver::stepEngine();
-        if (m_look) {
-            m_look();
+        if (m_lookAtFrame) {
+            m_lookAtFrame();
+        }
+    }
+    void deliver(const std::function<void(Input&)>& event) override {
+        LevelDriver::deliver(event);
+        if (m_lookAtTouch) {
+            m_lookAtTouch();
         }
     }
 
 private:
-    std::function<void()> m_look;
+    std::function<void()> m_lookAtFrame;
+    std::function<void()> m_lookAtTouch;
 };
 
 /// Follows the waits frame by frame against its own count of the economy's time: the time that really passed in a
@@ -71,6 +79,8 @@ public:
     void noteOnlineCheat() { m_onlineCheated = true; }
     /// After every frame: follows the waits.
     void noteFrame(const Driver& game);
+    /// After every touch, which takes no time: what it did belongs to the moment between two frames.
+    void noteTouch(const Driver& game);
     /// After every move.
     void check(const Driver& game);
 

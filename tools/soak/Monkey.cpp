@@ -52,6 +52,7 @@ public:
         if (run.watchesClocks) {
             m_watch.emplace(tally.clocks);
             m_game.showFramesTo([this] { m_watch->noteFrame(m_game); });
+            m_game.showTouchesTo([this] { m_watch->noteTouch(m_game); });
         }
     }
 
