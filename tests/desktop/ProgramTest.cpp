@@ -108,6 +108,7 @@ TEST(ProgramTest, AFolderThatCannotBeWrittenIsRefusedInOneLine) {
         {"", root / "plain/hexpot", "Not a directory"},
         {readOnly, mounted, "Read-only file system"},
         {asNobody, root / "private", "Permission denied"},
+        {asNobody, root / "private/hexpot", "Permission denied"},
         {asNobody, root.path() + "/hexpot", "Permission denied"},
     };
     for (const auto& [prefix, folder, reason] : cases) {

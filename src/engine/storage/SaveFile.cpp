@@ -119,7 +119,9 @@ void SaveFile::lockFolder() {
     };
     std::error_code error;
     fs::create_directories(m_folder, error);
-    if (fs::exists(m_folder) && !fs::is_directory(m_folder)) {
+    // A folder above that may not be entered tells its reason through `error`, not as an exception.
+    std::error_code unknown;
+    if (fs::exists(m_folder, unknown) && !fs::is_directory(m_folder, unknown)) {
         refuse("it is a file, not a folder");
     }
     if (error) {
