@@ -17,7 +17,6 @@ namespace {
 using autoplay::PlayerKind;
 
 constexpr double kLongestFrame = 8;
-constexpr double kLongestEntry = 100;
 /// The frames that count as the change of screen, from the first of the new one: what it loads ahead comes later.
 constexpr std::ptrdiff_t kFramesOfAChange = 30;
 /// Long enough for the map to load all that it wants, and so to push out what a level needs.
@@ -100,7 +99,8 @@ const Measurement kLevelFrames("LevelFrames", [] {
 void reportEntry(const char* what, int level, TimedGame& game) {
     const Change change = changeIn(game);
     report(formatted(what, level), change.longest.thread, "ms", kLongestFrame);
-    report("  its longest frame by the clock on the wall", change.longest.wall, "ms", kLongestEntry);
+    // A busy machine stretches the wall's time several times over, and the thread's hardly at all.
+    report("  its longest frame by the clock on the wall", change.longest.wall, "ms");
     report("  frames that waited for a texture", change.framesThatWaited, "", 0);
 }
 
