@@ -145,8 +145,9 @@ void Store::endBatch() {
     if (--state.batches > 0) {
         return;
     }
-    const bool due = ++state.batchesSinceTry >= kBatchesBetweenTries;
-    if (isFailing() ? due : state.flushAsked) {
+    // Counted only while the save fails, which begins with a write that sets it to 0: the count stays small
+    // however long the game runs.
+    if (isFailing() ? ++state.batchesSinceTry >= kBatchesBetweenTries : state.flushAsked) {
         state.flushAsked = false;
         state.write();
     }
