@@ -213,11 +213,12 @@ TEST(ProgramTest, DamagedContentIsNamedInOneLineAndANeededFileKeepsItFromStartin
 }
 
 /// Sets the program's wall clock alone, as a manual change or a network time correction does: libfaketime reads the
-/// offset from the file at every call, and leaves the monotonic clocks (the boot time among them) alone.
+/// offset from the file at every call, and leaves the monotonic clocks (the boot time among them) alone. A sanitized
+/// program is told to let a library come before its own runtime.
 std::string withWallClockFrom(const TempFolder& folder) {
     return "env LD_PRELOAD=\"$(echo /usr/lib/*/faketime/libfaketime.so.1)\" FAKETIME_DONT_FAKE_MONOTONIC=1 "
            "FAKETIME_NO_CACHE=1 FAKETIME_TIMESTAMP_FILE=" +
-           folder / "offset" + " ";
+           folder / "offset" + " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" ";
 }
 
 TEST(ProgramTest, TheWallClockSetBackADayAndRightAgainUnderTheRunningGameMovesNoWait) {
