@@ -285,6 +285,7 @@ ReplayMeasures replay(const std::vector<std::filesystem::path>& journals, const 
 
     ReplayMeasures total;
     total.games = games.size();
+    total.limiterWatched = finalMix;
     std::map<std::string, std::vector<double>> blocks;
     std::vector<double> allBlocks;
     for (std::size_t game = 0; game < games.size(); ++game) {
@@ -366,14 +367,16 @@ void print(const ReplayMeasures& measures, std::ostream& out) {
         << "clamped samples: " << measures.clamped << " in " << measures.clampedMoments << " moments ("
         << fixed(static_cast<double>(measures.clampedMoments) / std::max(hours, 1e-9)) << " an hour)\n"
         << "true peak: " << fixed(measures.truePeak, 2) << " dBTP"
-        << (measures.loudestAt.empty() ? "" : ", in " + measures.loudestAt) << "\n"
-        << "limited by more than";
-    for (std::size_t step = 0; step < measures.limitedSeconds.size(); ++step) {
-        out << (step == 0 ? " " : ", ") << fixed(ReplayMeasures::kLimitSteps.at(step), 0) << " dB "
-            << fixed(100 * measures.limitedSeconds.at(step) / std::max(measures.seconds, 1e-9), 2) << " %";
+        << (measures.loudestAt.empty() ? "" : ", in " + measures.loudestAt) << "\n";
+    if (measures.limiterWatched) {
+        out << "limited by more than";
+        for (std::size_t step = 0; step < measures.limitedSeconds.size(); ++step) {
+            out << (step == 0 ? " " : ", ") << fixed(ReplayMeasures::kLimitSteps.at(step), 0) << " dB "
+                << fixed(100 * measures.limitedSeconds.at(step) / std::max(measures.seconds, 1e-9), 2) << " %";
+        }
+        out << " of the time, at most by " << fixed(measures.deepestLimit) << " dB\n";
     }
-    out << " of the time, at most by " << fixed(measures.deepestLimit) << " dB\n"
-        << "integrated loudness, both speakers: " << fixed(measures.integrated) << " LUFS\n";
+    out << "integrated loudness, both speakers: " << fixed(measures.integrated) << " LUFS\n";
     for (const auto& [tune, loudness] : measures.loudness) {
         out << "  over " << std::left << std::setw(30) << (tune.empty() ? "no tune" : tune) << std::right
             << std::setw(8) << fixed(loudness.seconds / 60) << " min" << std::setw(8) << fixed(loudness.integrated)

@@ -23,6 +23,8 @@ struct ReplayMeasures {
     std::uint64_t clamped = 0;
     std::uint64_t clampedMoments = 0;
     double truePeak = -120; ///< dBTP
+    /// Whether the final mix's limiter was watched: only a replay through the final mix can; a capture only hears it.
+    bool limiterWatched = false;
     /// How long the final mix's limiter held the gain more than kLimitSteps dB down, and how far down it went at most,
     /// in dB.
     static constexpr std::array<double, 3> kLimitSteps{1, 3, 6};
