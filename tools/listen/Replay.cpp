@@ -320,6 +320,11 @@ ReplayMeasures measureCapture(const std::filesystem::path& raw, double from, dou
     const auto frameAt = [&](double seconds) {
         return std::min(samples.size() / 2, static_cast<std::size_t>(std::max(0.0, seconds) * kRate));
     };
+    // An empty part would measure as silence that never clamps.
+    if (frameAt(from) >= frameAt(to)) {
+        throw std::runtime_error(raw.string() + " holds nothing from " + fixed(from, 2) + " to " + fixed(to, 2) +
+                                 " s: it lasts " + fixed(static_cast<double>(samples.size() / 2) / kRate, 2) + " s");
+    }
     ReplayMeasures measures;
     measures.games = 1;
     KWeighting weighting;
