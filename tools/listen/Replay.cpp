@@ -323,7 +323,7 @@ ReplayMeasures measureCapture(const std::filesystem::path& raw, double from, dou
     // An empty part would measure as silence that never clamps.
     if (frameAt(from) >= frameAt(to)) {
         throw std::runtime_error(raw.string() + " holds nothing from " + fixed(from, 2) + " to " + fixed(to, 2) +
-                                 " s: it lasts " + fixed(static_cast<double>(samples.size() / 2) / kRate, 2) + " s");
+                                 " s: it lasts " + fixed(static_cast<double>(samples.size()) / 2 / kRate, 2) + " s");
     }
     ReplayMeasures measures;
     measures.games = 1;
