@@ -48,12 +48,26 @@ std::string hex(std::uint64_t value) {
     return text;
 }
 
-/// The next field of a line up to a blank, which is taken off the line.
-std::string_view field(std::string_view& line) {
-    const std::size_t end = std::min(line.find(' '), line.size());
+/// The next field of a line up to a blank (or another separator), which is taken off the line.
+std::string_view field(std::string_view& line, char separator = ' ') {
+    const std::size_t end = std::min(line.find(separator), line.size());
     const std::string_view result = line.substr(0, end);
     line.remove_prefix(std::min(end + 1, line.size()));
     return result;
+}
+
+/// A name below the content folder, as the bake writes them, so that no list sends the game to read elsewhere.
+bool isNameInFolder(std::string_view name) {
+    if (name.empty() || name.starts_with('/') || name.ends_with('/')) {
+        return false;
+    }
+    while (!name.empty()) {
+        const std::string_view part = field(name, '/');
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool readNumber(std::string_view text, std::uint64_t& value, int base) {
@@ -125,6 +139,9 @@ ContentList ContentList::parse(std::string_view text) {
         const std::string_view need = field(line);
         if (!hashRead || !sizeRead || (need != kNeeded && need != kOptional) || line.empty()) {
             throw std::runtime_error("line " + std::to_string(number) + " is not a hash, a size, a need and a name");
+        }
+        if (!isNameInFolder(line)) {
+            throw std::runtime_error("line " + std::to_string(number) + " names a file outside the content");
         }
         listing.canDoWithout = need == kOptional;
         list.files.emplace(line, listing);

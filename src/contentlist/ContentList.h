@@ -31,7 +31,8 @@ struct ContentList {
 
     /// One line per file: hash, size in bytes, "needed" or "optional", name.
     std::string text() const;
-    /// Throws std::runtime_error, naming the line, when the text is not such a list.
+    /// Throws std::runtime_error, naming the line, when the text is not such a list, or names a file outside the
+    /// folder that holds it.
     static ContentList parse(std::string_view text);
 };
 

@@ -191,25 +191,34 @@ TEST(ProgramTest, DamagedContentIsNamedInOneLineAndANeededFileKeepsItFromStartin
     const TempFolder save;
     content.linkTo(bakedContentFolder());
     const auto firstHalf = [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); };
+    // The same length, as a bad sector leaves a file.
+    const auto spoilt = [](const std::string& original) {
+        std::string bytes = original;
+        bytes[bytes.size() / 2] = static_cast<char>(~bytes[bytes.size() / 2]);
+        return bytes;
+    };
     const std::string command = "\"$HEXPOT\" --assets " + content.path() + " --save-dir " + save.path();
-    {
-        content.replace("LevelData/Level_005.csv", firstHalf);
+    for (const auto& [name, fault] : {std::pair{"LevelData/Level_005.csv", "it has "},
+                                      std::pair{"UI_Layout/GameWin_1.json", "other bytes than were baked"}}) {
+        content.replace(name, std::string(fault).starts_with("it has") ? +firstHalf : +spoilt);
         // With a display to open a window on, were it not refused.
         const VirtualDesktop desktop;
         const Outcome refused = runShell(command);
         EXPECT_EQ(refused.exitCode, EXIT_FAILURE);
-        EXPECT_THAT(refused.output, HasSubstr("is damaged: LevelData/Level_005.csv: it has "));
+        EXPECT_THAT(refused.output, HasSubstr(std::string("is damaged: ") + name + ": " + fault));
         EXPECT_EQ(std::ranges::count(refused.output, '\n'), 1) << refused.output;
-        std::filesystem::remove(content / "LevelData/Level_005.csv");
-        std::filesystem::create_symlink(bakedContentFolder() + "/LevelData/Level_005.csv",
-                                        content / "LevelData/Level_005.csv");
+        std::filesystem::remove(content / name);
+        std::filesystem::create_symlink(bakedContentFolder() + "/" + name, content / name);
     }
     content.replace("sfx_click_generic.mp3", firstHalf);
+    // A picture is checked as it is decoded, here the window's icon, and drawn as nothing.
+    content.replace("title/icon.png", spoilt);
     const Outcome played = openAndClose(command);
     EXPECT_EQ(played.exitCode, 0) << played.output;
     EXPECT_THAT(played.output, HasSubstr("sfx_click_generic.mp3: it has "));
     EXPECT_THAT(played.output, HasSubstr("the game plays on without it\n"));
-    EXPECT_EQ(std::ranges::count(played.output, '\n'), 1) << played.output;
+    EXPECT_THAT(played.output, HasSubstr("title/icon.png: other bytes than were baked"));
+    EXPECT_EQ(std::ranges::count(played.output, '\n'), 2) << played.output;
 }
 
 /// Sets the program's wall clock alone, as a manual change or a network time correction does: libfaketime reads the

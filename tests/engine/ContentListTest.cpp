@@ -50,7 +50,8 @@ TEST(ContentList, ItsTextReadsBackAndAFaultIsNamedWithItsLine) {
 
     for (const std::string text :
          {"# heading\n0123 12 needed\n", "# heading\nxyz 12 needed a\n", "# heading\n0123 -1 needed a\n",
-          "# heading\n0123 12 wanted a\n", "# heading\n0123 12 needed a"}) {
+          "# heading\n0123 12 wanted a\n", "# heading\n0123 12 needed a", "# heading\n0123 12 needed ../a\n",
+          "# heading\n0123 12 needed /etc/passwd\n", "# heading\n0123 12 needed a//b\n"}) {
         EXPECT_THAT([&] { ContentList::parse(text); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("line 2")))
             << text;
     }
@@ -62,6 +63,7 @@ protected:
     ListedContent() {
         const std::pair<std::string, std::string> files[] = {{"LevelData/Level_001.csv", "level file\n1,2,3\n"},
                                                              {"UI_Layout/GameWin_1.json", R"({"type": "panel"})"},
+                                                             {"Sheets/map.png", "not really a picture"},
                                                              {"music/tune.mp3", "not really a tune"}};
         ContentList list;
         for (const auto& [name, bytes] : files) {
@@ -98,7 +100,7 @@ protected:
     LogRecorder log;
 };
 
-TEST_F(ListedContent, ANeededFileThatIsCutOrMissingIsNamedInOneLineAndTheStartRefused) {
+TEST_F(ListedContent, ANeededFileThatIsCutMissingOrOfOtherBytesIsNamedInOneLineAndTheStartRefused) {
     cut("LevelData/Level_001.csv");
     std::filesystem::remove(content / "UI_Layout/GameWin_1.json");
     const std::string failure = startFailure();
@@ -108,6 +110,16 @@ TEST_F(ListedContent, ANeededFileThatIsCutOrMissingIsNamedInOneLineAndTheStartRe
     std::filesystem::resize_file(content / "LevelData/Level_001.csv", 0);
     content.write("LevelData/Level_001.csv", "level file\n1,2,3\n");
     EXPECT_THAT(startFailure(), HasSubstr("UI_Layout/GameWin_1.json: it is missing"));
+    content.write("UI_Layout/GameWin_1.json", R"({"type": "panel"})");
+
+    // The same length, other bytes: every needed file but a picture is hashed at the start.
+    for (const std::string name : {"LevelData/Level_001.csv", "UI_Layout/GameWin_1.json"}) {
+        const std::string before = read(name);
+        spoil(name);
+        EXPECT_THAT(startFailure(), HasSubstr("is damaged: " + name + ": other bytes than were baked;"));
+        content.write(name, before);
+    }
+    EXPECT_EQ(startFailure(), "");
 
     content.write(ContentList::kFileName, "# heading\nthis is no list\n");
     EXPECT_THAT(startFailure(), HasSubstr("is damaged: content-list.txt, line 2"));
@@ -124,24 +136,23 @@ TEST_F(ListedContent, AFileThatTheGameCanDoWithoutIsNamedAndLeftOut) {
     EXPECT_THAT(log.takeBadContent(), IsEmpty());
 }
 
-TEST_F(ListedContent, OtherBytesOfTheRightLengthAreNamedWhenFirstReadAndNotFoundThen) {
-    spoil("UI_Layout/GameWin_1.json");
+TEST_F(ListedContent, APictureOrASoundOfOtherBytesIsNamedWhenFirstReadAndNotFoundThen) {
+    spoil("Sheets/map.png");
     spoil("music/tune.mp3");
     const Files files(content.path(), "");
-    EXPECT_THAT(log.lines(), IsEmpty()) << "sizes alone are checked at the start";
-    EXPECT_NE(files.fullPath("UI_Layout/GameWin_1.json"), "");
+    EXPECT_THAT(log.lines(), IsEmpty()) << "their hashes are checked as they are decoded";
+    EXPECT_NE(files.fullPath("Sheets/map.png"), "");
 
     for (int time = 0; time < 2; ++time) {
-        EXPECT_EQ(files.read("UI_Layout/GameWin_1.json"), std::nullopt);
+        EXPECT_EQ(files.read("Sheets/map.png"), std::nullopt);
         EXPECT_EQ(files.checkedPath("music/tune.mp3"), "");
     }
     EXPECT_THAT(log.takeBadContent(),
-                ElementsAre("UI_Layout/GameWin_1.json: other bytes than were baked, so it is not the file that was "
-                            "baked"));
+                ElementsAre("Sheets/map.png: other bytes than were baked, so it is not the file that was baked"));
     EXPECT_THAT(log.lines(), testing::Contains("music/tune.mp3: other bytes than were baked; the game plays on "
                                                "without it"));
-    EXPECT_TRUE(files.isDamaged("UI_Layout/GameWin_1.json"));
-    EXPECT_EQ(files.fullPath("UI_Layout/GameWin_1.json"), "");
+    EXPECT_TRUE(files.isDamaged("Sheets/map.png"));
+    EXPECT_EQ(files.fullPath("Sheets/map.png"), "");
     EXPECT_EQ(files.read("LevelData/Level_001.csv"), "level file\n1,2,3\n");
 }
 

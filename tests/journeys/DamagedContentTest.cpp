@@ -3,13 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/BubbleDataMgr.h"
 #include "driver/TempFolder.h"
 #include "driver/game/LevelDriver.h"
 #include "driver/game/MapSteps.h"
 #include "engine/scene/Bitmap.h"
 #include "engine/scene/Texture.h"
-#include "screens/play_ui/WyxGameWin.h"
 
 namespace hexpot {
 namespace {
@@ -47,28 +45,38 @@ protected:
     TempFolder content;
 };
 
-TEST_F(DamagedContentTest, ANeededFileThatIsCutShortOrMissingIsNamedInOneLineAndTheGameDoesNotStart) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"LevelData/Level_005.csv", "it has"},
-        {"bg_xiaochujiemian_01.jpg", "it has"},
-        {"UI_Layout/GameWin_1.json", "it has"},
-        {"Sheets/dialogs.png", "it is missing"},
+TEST_F(DamagedContentTest, ANeededFileThatIsCutShortMissingOrOfOtherBytesIsNamedInOneLineAndTheGameDoesNotStart) {
+    struct Case {
+        std::string name;
+        std::string (*change)(std::string);
+        std::string fault;
     };
-    for (const auto& [name, fault] : cases) {
-        SCOPED_TRACE(name);
+    const auto cutShort = [](std::string bytes) { return firstHalf(bytes); };
+    const Case cases[] = {
+        {"LevelData/Level_005.csv", cutShort, "it has"},
+        {"bg_xiaochujiemian_01.jpg", cutShort, "it has"},
+        {"UI_Layout/GameWin_1.json", cutShort, "it has"},
+        {"Sheets/dialogs.png", cutShort, "it is missing"},
+        // Of the right size: a level played as another, a won level without its popup.
+        {"LevelData/Level_005.csv", spoilt, "other bytes than were baked"},
+        {"UI_Layout/GameWin_1.json", spoilt, "other bytes than were baked"},
+        {"Cat/Cat.ExportJson", spoilt, "other bytes than were baked"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name + ": " + test.fault);
         std::string before;
-        damage(name, [&](const std::string& bytes) {
+        damage(test.name, [&](const std::string& bytes) {
             before = bytes;
-            return firstHalf(bytes);
+            return test.change(bytes);
         });
-        if (fault == "it is missing") {
-            fs::remove(content / name);
+        if (test.fault == "it is missing") {
+            fs::remove(content / test.name);
         }
-        EXPECT_THAT(
-            [this] { const GameDriver game(StartAt::Title, options()); },
-            testing::ThrowsMessage<std::runtime_error>(AllOf(
-                HasSubstr(content.path() + " is damaged: " + name + ": " + fault), testing::Not(HasSubstr("\n")))));
-        damage(name, [&](const std::string&) { return before; });
+        EXPECT_THAT([this] { const GameDriver game(StartAt::Title, options()); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        AllOf(HasSubstr(content.path() + " is damaged: " + test.name + ": " + test.fault),
+                              testing::Not(HasSubstr("\n")))));
+        damage(test.name, [&](const std::string&) { return before; });
     }
     const GameDriver mended(StartAt::Title, options());
 }
@@ -83,17 +91,6 @@ TEST_F(DamagedContentTest, ASoundThatIsCutShortIsNamedAndTheGamePlaysOnWithoutIt
     EXPECT_THAT(game.takeBadContent(), IsEmpty());
 }
 
-TEST_F(DamagedContentTest, ALevelOfOtherBytesIsNamedWhenItIsReadAndNotPlayedAsAnother) {
-    damage("LevelData/Level_005.csv", spoilt);
-    GameDriver game(StartAt::EmptyScene, options());
-    EXPECT_THAT(game.logLines(), testing::Not(Contains(HasSubstr("Level_005")))) << "the sizes match";
-    playerData().Readm_propslist(5);
-    EXPECT_THAT(playerData().getm_propslist(), IsEmpty());
-    EXPECT_THAT(game.takeBadContent(),
-                ElementsAre("LevelData/Level_005.csv: other bytes than were baked, so it is not the file that was "
-                            "baked"));
-}
-
 TEST_F(DamagedContentTest, APictureOfOtherBytesIsNamedAndDrawnAsNothing) {
     damage("bg_xiaochujiemian_01.jpg", spoilt);
     GameDriver game(StartAt::EmptyScene, options());
@@ -104,18 +101,6 @@ TEST_F(DamagedContentTest, APictureOfOtherBytesIsNamedAndDrawnAsNothing) {
     EXPECT_THAT(game.takeBadContent(),
                 ElementsAre(AllOf(HasSubstr("bg_xiaochujiemian_01.jpg: other bytes than were baked"),
                                   HasSubstr("not the picture that was baked"))));
-}
-
-TEST_F(DamagedContentTest, AWonLevelsLayoutOfOtherBytesIsNamedWhenTheLevelIsWon) {
-    damage("UI_Layout/GameWin_1.json", spoilt);
-    LevelDriver game(StartAt::EmptyScene, options());
-    game.startLevel("level 20: colours 5, goal 2, shots 8\n X X X X X X X R R X G");
-    game.loadLauncher(BallType::Red);
-    game.fireAndLand(game.angleInto(6, 1));
-    game.waitFor(
-        "the won popup", [&] { return game.find<WyxGameWin>() != nullptr; }, 30);
-    game.wait(1);
-    EXPECT_THAT(game.takeBadContent(), Contains(HasSubstr("UI_Layout/GameWin_1.json: other bytes than were baked")));
 }
 
 } // namespace

@@ -62,10 +62,18 @@ const Measurement kContentCheck("ContentCheck", [] {
         contentlist::ContentList::parse(bytesOf(std::filesystem::path(folder) / contentlist::ContentList::kFileName));
     std::vector<std::filesystem::path> paths;
     std::uintmax_t total = 0;
+    std::size_t hashedAtStart = 0;
+    std::uintmax_t bytesHashedAtStart = 0;
     for (const auto& [name, listing] : list.files) {
         paths.push_back(std::filesystem::path(folder) / name);
         total += listing.size;
+        // As the start checks them: the needed files but the pictures.
+        if (!listing.canDoWithout && !name.ends_with(".png") && !name.ends_with(".jpg")) {
+            ++hashedAtStart;
+            bytesHashedAtStart += listing.size;
+        }
     }
+    const auto start = [&] { const engine::Files files(folder, ""); };
     const auto hashAll = [&] {
         std::uint64_t sum = 0;
         for (const std::filesystem::path& path : paths) {
@@ -74,8 +82,14 @@ const Measurement kContentCheck("ContentCheck", [] {
         benchmark::DoNotOptimize(sum);
     };
 
-    report("content check at the start: the sizes of " + std::to_string(paths.size()) + " files",
-           medianMilliseconds([&] { const engine::Files files(folder, ""); }), "ms", 20);
+    report(engine::formatted("content check at the start: the sizes of %zu files, the hashes of %zu (%.2f MB)",
+                             paths.size(), hashedAtStart, static_cast<double>(bytesHashedAtStart) / 1e6),
+           medianMilliseconds(start), "ms", 20);
+    report("the same from a cold disk", medianMilliseconds([&] {
+               forget(paths);
+               start();
+           }),
+           "ms");
     report(engine::formatted("hashing all %.0f MB instead, from memory", static_cast<double>(total) / 1e6),
            medianMilliseconds(hashAll), "ms");
     report("the same from a cold disk", medianMilliseconds([&] {

@@ -33,8 +33,26 @@ std::string missingOrResized(const fs::path& path, const Listing& listing) {
                : "it has " + std::to_string(size) + " bytes where " + std::to_string(listing.size) + " were baked";
 }
 
-/// Reads the list, and checks the size of every file on it: a fraction of a millisecond for hundreds of files,
-/// where reading them all for their hashes would hold the start up for a tenth of a second on a cold disk. Adds the
+/// Pictures are most of the content's bytes, and are decoded on the loader's thread, which checks their hashes there.
+bool isPicture(const std::string& name) {
+    return name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".jpeg");
+}
+
+/// What is wrong with the file against its listing, in words for the player: empty when it matches. The needed files
+/// that are not pictures (tables, levels, layouts, sheets' indexes, armatures, fonts' metrics: half a megabyte) are
+/// hashed as well, which costs a few milliseconds, so that a level or a layout of other bytes refuses the start as a
+/// cut one does.
+std::string faultInFile(const fs::path& path, const std::string& name, const Listing& listing) {
+    std::string fault = missingOrResized(path, listing);
+    if (!fault.empty() || listing.canDoWithout || isPicture(name)) {
+        return fault;
+    }
+    const std::optional<std::string> bytes = bytesAt(path.string());
+    return bytes ? listing.faultIn(*bytes) : "it cannot be read";
+}
+
+/// Reads the list, checks the size of every file on it and the hash of every needed file but the pictures: a few
+/// milliseconds, where hashing all 21 MB would hold the start up for a tenth of a second on a cold disk. Adds the
 /// files that the game can do without and that do not match to `refused`.
 std::unique_ptr<contentlist::ContentList> checkedList(const std::string& folder, std::set<std::string>& refused) {
     const fs::path path = fs::path(folder) / contentlist::ContentList::kFileName;
@@ -52,7 +70,7 @@ std::unique_ptr<contentlist::ContentList> checkedList(const std::string& folder,
     }
     std::vector<std::string> faults;
     for (const auto& [name, listing] : list->files) {
-        const std::string fault = missingOrResized(fs::path(folder) / name, listing);
+        const std::string fault = faultInFile(fs::path(folder) / name, name, listing);
         if (fault.empty()) {
             continue;
         }

@@ -17,12 +17,14 @@ using contentlist::Listing;
 /// Finds and reads content files by their names below the content folder.
 ///
 /// A content folder that holds the bake's list of its files is held to it: only listed files are found there, each
-/// must have its listed size when the engine starts, and its hash is checked as it is first read. A folder without a
-/// list, such as a test's own, is taken as it is, and so are folders outside the content.
+/// must have its listed size when the engine starts, and so must the hash of each needed file but the pictures. The
+/// hash of a picture or a sound is checked as it is first read. A folder without a list, such as a test's own, is
+/// taken as it is, and so are folders outside the content.
 class Files : public Service<Files> {
 public:
     /// Throws std::runtime_error, with a line for the player that names the file, when a listed file that the game
-    /// needs is missing or has another size. One that it can do without is named in a warning, and not found.
+    /// needs is missing, has another size, or, but for a picture, other bytes. One that it can do without is named in
+    /// a warning, and not found.
     Files(std::string contentFolder, std::string writableFolder);
     ~Files();
 
