@@ -9,6 +9,7 @@
 
 #include "board/AlgorithmFunc.h"
 #include "board/Bubble.h"
+#include "contentlist/ContentList.h"
 #include "data/BubbleDataMgr.h"
 #include "data/LvlHeaders.h"
 #include "driver/TempFolder.h"
@@ -141,6 +142,22 @@ void useSave(Stage& stage, const std::string& /*file*/) {
     BubbleDataMgr::deleteInstance();
 }
 
+/// The engine started on the file as the content's list, which held every listed file to it; what it found there is
+/// read, and so checked once more.
+void useContentList(Stage& /*stage*/, const std::string& file) {
+    const Files& files = Files::get();
+    const auto list = contentlist::ContentList::parse(files.read(file).value_or(""));
+    std::size_t tried = 0;
+    for (const auto& [name, listing] : list.files) {
+        if (tried++ == kMostTried) {
+            break;
+        }
+        if (!files.read(name) && !files.checkedPath(name).empty()) {
+            throw std::logic_error(name + " is found, but cannot be read");
+        }
+    }
+}
+
 struct Reader {
     std::string_view name;
     const char* file;
@@ -149,15 +166,18 @@ struct Reader {
     bool needsFreshEngine = false;
     /// The file is the engine's save, in the folder of its own.
     bool isSave = false;
+    /// The file is the list of the content that the engine starts on, in a folder of links to the baked files.
+    bool isContentList = false;
 };
 
-constexpr std::array<Reader, 6> kReaders{{
+constexpr std::array<Reader, 7> kReaders{{
     {"level", "LevelData/Level_050.csv", useLevel},
     {"headers", "levelHeaders.json", useHeaders},
     {"layout", "fuzzed.json", useLayout},
     {"armature", "fuzzed.ExportJson", useArmature},
     {"sheet", "fuzzed.plist", useSheet, true},
     {"save", "save/save.db", useSave, true, true},
+    {"list", "content-list.txt", useContentList, true, false, true},
 }};
 
 const Reader& readerNamed(std::string_view name) {
@@ -171,13 +191,19 @@ const Reader& readerNamed(std::string_view name) {
 } // namespace
 
 struct ReaderBench::State {
-    State(std::string_view name, std::string content) : reader(readerNamed(name)), contentFolder(std::move(content)) {}
+    State(std::string_view name, std::string content) : reader(readerNamed(name)), contentFolder(std::move(content)) {
+        if (reader.isContentList) {
+            listedContent.linkTo(contentFolder);
+        }
+    }
     ~State() { setLogSink(std::move(previousSink)); }
 
     const Reader& reader;
     std::string contentFolder;
     LogSink previousSink = setLogSink([](LogLevel, const std::string&) {});
     TempFolder folder;
+    /// For the list: links to the baked files.
+    TempFolder listedContent;
     std::optional<Stage> stage;
 };
 
@@ -194,7 +220,21 @@ void ReaderBench::feed(std::string_view bytes) {
         state.stage.reset();
         std::filesystem::remove_all(state.folder / "save");
     }
-    state.folder.write(reader.file, std::string(bytes));
+    const TempFolder& home = reader.isContentList ? state.listedContent : state.folder;
+    // Never through a link, into the baked content.
+    std::filesystem::remove(home / reader.file);
+    home.write(reader.file, std::string(bytes));
+    if (reader.isContentList) {
+        state.stage.reset();
+        try {
+            state.stage.emplace(home.path(), state.folder.path(), "");
+        } catch (const std::runtime_error&) {
+            // The start is refused, naming the file, as the game refuses it.
+            return;
+        }
+        reader.use(*state.stage, home / reader.file);
+        return;
+    }
     if (!state.stage || reader.needsFreshEngine) {
         state.stage.emplace(state.contentFolder, state.folder.path(), reader.isSave ? state.folder / "save" : "");
     }

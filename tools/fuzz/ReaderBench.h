@@ -10,7 +10,8 @@ namespace hexpot {
 /// makes it, plays it and draws it. Whatever the bytes, the reader may complain but must return.
 class ReaderBench {
 public:
-    /// The readers are "level", "headers", "layout", "armature", "sheet" and "save"; any other name throws. The file
+    /// The readers are "level", "headers", "layout", "armature", "sheet", "save" and "list" (the content's list of
+    /// its files, which the engine starts on); any other name throws. The file
     /// may refer to the pictures and fonts of the content folder.
     ReaderBench(std::string_view reader, std::string contentFolder);
     ~ReaderBench();

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
             return 0;
         }
     }
-    std::fputs("Say which reader to fuzz: --reader=level|headers|layout|armature|sheet|save\n", stderr);
+    std::fputs("Say which reader to fuzz: --reader=level|headers|layout|armature|sheet|save|list\n", stderr);
     std::exit(EXIT_FAILURE);
 }
 
