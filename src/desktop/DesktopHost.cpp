@@ -1,6 +1,5 @@
 #include "desktop/DesktopHost.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "app/host/AdAdapter.h"
@@ -31,13 +30,15 @@ void setLastVideoTime(std::int64_t time) {
 }
 
 /// The pause counts the economy's time, which no setting of the wall clock moves. A card later than now, which only
-/// a damaged save can hold, began now.
+/// a damaged save can hold, is read as no card at all, as unreadable text is: counted from now, it would hold every
+/// video back for as long as the damage reaches into the future.
 bool isVideoReady(std::chrono::seconds pause) {
     if (Engine::get().overlay()) {
         return false;
     }
     const std::int64_t now = BubbleDataMgr::getCurrentTime();
-    return now - std::min(lastVideoTime(), now) >= pause.count();
+    const std::int64_t last = lastVideoTime();
+    return last > now || now - last >= pause.count();
 }
 
 void closeIntermission() {

@@ -4,6 +4,7 @@
 #include "desktop/IntermissionCard.h"
 #include "driver/game/MapSteps.h"
 #include "engine/core/Clock.h"
+#include "engine/storage/Store.h"
 #include "screens/shop/BuyJinbi.h"
 #include "services/Widgets.h"
 #include "support/GameTest.h"
@@ -105,6 +106,19 @@ TEST_F(VideoPauseTest, NoSettingOfTheWallClockShortensOrLengthensThePause) {
     Clock::get().move(-24h);
     tryMapVideo();
     EXPECT_EQ(playerData().getGold(), 3000);
+}
+
+TEST_F(VideoPauseTest, ACardThatADamagedSaveSetsInTheFutureHoldsNoVideoBack) {
+    Store::get().setString("desktop_video_time",
+                           std::to_string(std::chrono::floor<std::chrono::seconds>(Clock::get().now() + 24h).count()));
+    Store::get().flush();
+    driver.restart();
+    connectDesktopHost(kPause);
+    tryMapVideo();
+    EXPECT_EQ(playerData().getGold(), 2000);
+    Clock::get().advance(kPause - kLittle);
+    tryMapVideo();
+    EXPECT_EQ(playerData().getGold(), 2000);
 }
 
 } // namespace
