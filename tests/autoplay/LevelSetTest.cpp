@@ -2,11 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iterator>
 #include <set>
 
 #include "autoplay/Game.h"
 #include "autoplay/LevelSources.h"
+#include "autoplay/Report.h"
 #include "board/AlgorithmFunc.h"
 #include "board/Grid.h"
 #include "data/GameTypes.h"
@@ -88,50 +90,118 @@ TEST_F(LevelSetTest, EveryObstacleReturnsInEachLateBlock) {
     }
 }
 
-TEST_F(LevelSetTest, WheelsDifferInShapeAndSize) {
+TEST_F(LevelSetTest, EachObstacleIsTheSubjectOfSeveralLateLevelsAndEachHelperOfSome) {
+    constexpr int kFirstLateLevel = 41;
+    constexpr int kSubjectCells = 5;
+    const auto subjectOf = [&](Kind kind) {
+        return std::ranges::count_if(levels, [&](const auto& entry) {
+            return entry.first >= kFirstLateLevel &&
+                   std::ranges::count(entry.second.cells, kind, &notation::Cell::kind) >= kSubjectCells;
+        });
+    };
+    for (const Kind kind : {Kind::Monster, Kind::Gear, Kind::Zombie, Kind::BlackHole, Kind::Bat, Kind::Black}) {
+        EXPECT_GE(subjectOf(kind), 3) << "kind " << static_cast<int>(kind);
+    }
+    for (const Kind kind : {Kind::Lightning, Kind::Bomb, Kind::AddThree}) {
+        EXPECT_GE(subjectOf(kind), 2) << "kind " << static_cast<int>(kind);
+    }
+}
+
+TEST_F(LevelSetTest, WheelsDifferInSize) {
     constexpr int kLastPlainWheel = 40;
-    constexpr double kMostShared = 0.75;
     constexpr std::size_t kSmall = 20;
     constexpr std::size_t kLarge = 50;
-    std::map<int, std::set<notation::Spot>> wheels;
+    std::size_t smallest = kLarge;
+    std::size_t largest = 0;
     for (const auto& [number, level] : levels) {
         if (level.mode != Mode::Wheel) {
             continue;
         }
-        std::set<notation::Spot>& places = wheels[number];
-        bool special = false;
-        for (const notation::Cell& cell : level.cells) {
-            places.insert(cell.spot);
-            special = special || (cell.kind > Kind::Violet && cell.kind != Kind::Anchor);
-        }
+        const bool special = std::ranges::any_of(level.cells, [](const notation::Cell& cell) {
+            return cell.kind > Kind::Violet && cell.kind != Kind::Anchor;
+        });
         EXPECT_TRUE(special || number <= kLastPlainWheel) << "wheel " << number << " has no special cell";
-    }
-
-    std::size_t smallest = kLarge;
-    std::size_t largest = 0;
-    for (auto wheel = wheels.begin(); wheel != wheels.end(); ++wheel) {
-        smallest = std::min(smallest, wheel->second.size());
-        largest = std::max(largest, wheel->second.size());
-        for (auto other = std::next(wheel); other != wheels.end(); ++other) {
-            std::vector<notation::Spot> shared;
-            std::ranges::set_intersection(wheel->second, other->second, std::back_inserter(shared));
-            const auto larger = std::max(wheel->second.size(), other->second.size());
-            EXPECT_LE(static_cast<double>(shared.size()), kMostShared * static_cast<double>(larger))
-                << "wheels " << wheel->first << " and " << other->first;
-        }
+        smallest = std::min(smallest, level.cells.size());
+        largest = std::max(largest, level.cells.size());
     }
     EXPECT_LE(smallest, kSmall);
     EXPECT_GE(largest, kLarge);
 }
 
-TEST_F(LevelSetTest, NoTwoShareAShape) {
-    std::map<std::set<notation::Spot>, int> firstWithShape;
-    for (const auto& [number, level] : levels) {
-        std::set<notation::Spot> shape;
-        for (const notation::Cell& cell : level.cells) {
-            shape.insert(cell.spot);
+using Places = std::set<notation::Spot>;
+
+/// Cube coordinates of the grid, whose odd rows stand half a cell to the right.
+struct Cube {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+};
+
+Cube cubeOf(notation::Spot spot) {
+    const int x = spot.column - (spot.row - spot.indent()) / 2;
+    return {x, -x - spot.row, spot.row};
+}
+
+notation::Spot spotOf(Cube cube) {
+    return {cube.x + (cube.z - (cube.z & 1)) / 2, cube.z};
+}
+
+/// The places of a level in every pose that the grid allows it: a wheel turns about its hub, by sixths and mirrored,
+/// while a board hanging from the ceiling can only be mirrored.
+std::vector<Places> posesOf(const notation::Level& level) {
+    Places places;
+    for (const notation::Cell& cell : level.cells) {
+        places.insert(cell.spot);
+    }
+    const auto moved = [&](const auto& move) {
+        Places result;
+        for (const notation::Spot spot : places) {
+            result.insert(move(spot));
         }
-        EXPECT_EQ(firstWithShape.emplace(shape, number).first->second, number);
+        return result;
+    };
+    if (level.mode != Mode::Wheel) {
+        return {places, moved([](notation::Spot spot) {
+                    return notation::Spot{kBoardColumns - 1 - spot.indent() - spot.column, spot.row};
+                })};
+    }
+    std::vector<Places> poses;
+    for (const bool mirrored : {false, true}) {
+        for (int turns = 0; turns < 6; ++turns) {
+            poses.push_back(moved([&](notation::Spot spot) {
+                Cube cube = cubeOf(spot);
+                if (mirrored) {
+                    std::swap(cube.y, cube.z);
+                }
+                for (int turn = 0; turn < turns; ++turn) {
+                    cube = {-cube.z, -cube.x, -cube.y};
+                }
+                return spotOf(cube);
+            }));
+        }
+    }
+    return poses;
+}
+
+TEST_F(LevelSetTest, NoTwoLookAlikeInAnyPose) {
+    constexpr double kMostShared = 0.75;
+    for (auto level = levels.begin(); level != levels.end(); ++level) {
+        const Places places = posesOf(level->second).front();
+        for (auto other = std::next(level); other != levels.end(); ++other) {
+            if ((level->second.mode == Mode::Wheel) != (other->second.mode == Mode::Wheel)) {
+                continue;
+            }
+            std::size_t most = 0;
+            std::size_t larger = places.size();
+            for (const Places& pose : posesOf(other->second)) {
+                std::vector<notation::Spot> shared;
+                std::ranges::set_intersection(places, pose, std::back_inserter(shared));
+                most = std::max(most, shared.size());
+                larger = std::max(larger, pose.size());
+            }
+            EXPECT_LE(static_cast<double>(most), kMostShared * static_cast<double>(larger))
+                << "levels " << level->first << " and " << other->first << " share " << most << " of " << larger;
+        }
     }
 }
 
@@ -150,6 +220,13 @@ TEST_F(LevelSetTest, TheLessonsStandWhereTheirTipsExpectThem) {
         const auto modeOf = [](const auto& entry) { return entry.second.mode; };
         EXPECT_EQ(std::ranges::find(levels, mode, modeOf)->first, first);
     }
+}
+
+TEST_F(LevelSetTest, TheDifficultyCurveIsDrawnFromTheseLevels) {
+    std::ifstream file(HEXPOT_LEVEL_SOURCES "/../../docs/difficulty.svg");
+    const std::string picture(std::istreambuf_iterator<char>(file), {});
+    EXPECT_EQ(fingerprintInCurve(picture), fingerprintOf(levels))
+        << "docs/difficulty.svg was drawn from other levels: draw it again, as docs/levels.md says";
 }
 
 /// What the player must reach: the animals, the bosses or the wheel's hub. A classic level counts gaps in its top

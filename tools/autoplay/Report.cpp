@@ -145,13 +145,27 @@ std::string summary(const std::vector<Record>& records) {
     return text;
 }
 
-std::string curvePicture(const std::vector<Record>& records) {
+namespace {
+constexpr std::string_view kFingerprintMark = "<!-- drawn from the levels with the fingerprint ";
+} // namespace
+
+std::string fingerprintInCurve(const std::string& picture) {
+    const std::size_t start = picture.find(kFingerprintMark);
+    if (start == std::string::npos) {
+        return {};
+    }
+    const std::size_t from = start + kFingerprintMark.size();
+    return picture.substr(from, picture.find(' ', from) - from);
+}
+
+std::string curvePicture(const std::vector<Record>& records, const std::string& fingerprint) {
     return formatted(
                "<svg xmlns='http://www.w3.org/2000/svg' width='%d' height='%d' font-family='sans-serif' "
-               "font-size='13' fill='#444'>\n<rect width='100%%' height='100%%' fill='#fff'/>\n"
+               "font-size='13' fill='#444'>\n%s%s -->\n<rect width='100%%' height='100%%' fill='#fff'/>\n"
                "<text x='%d' y='22' font-size='16'>Games won: a dot for each level, and a line through the mean "
                "of %d</text>\n",
-               kPlotWidth + 2 * kLeft, kPlotHeight + 2 * kTop, kLeft, 2 * kSmoothing + 1) +
+               kPlotWidth + 2 * kLeft, kPlotHeight + 2 * kTop, std::string(kFingerprintMark).c_str(),
+               fingerprint.c_str(), kLeft, 2 * kSmoothing + 1) +
            grid() + intendedSeries() + playerSeries(records, PlayerKind::Skilled, "#2a6fc9") +
            playerSeries(records, PlayerKind::Casual, "#d9631a") + "</svg>\n";
 }

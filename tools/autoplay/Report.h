@@ -14,6 +14,9 @@ std::string csvRow(const Record& record);
 /// A few lines for each player: its wins in each part of the game, and its stars.
 std::string summary(const std::vector<Record>& records);
 /// The difficulty curve as an SVG picture: the wins on each level, against those intended.
-std::string curvePicture(const std::vector<Record>& records);
+/// Names the fingerprint of the levels that were played, by which a test sees that the picture is still current.
+std::string curvePicture(const std::vector<Record>& records, const std::string& fingerprint);
+/// The fingerprint that a curve picture names; empty for none.
+std::string fingerprintInCurve(const std::string& picture);
 
 } // namespace hexpot::autoplay

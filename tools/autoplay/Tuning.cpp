@@ -21,8 +21,10 @@ constexpr std::array kRipple{0.05, -0.02, 0.02, -0.05};
 constexpr double kSkilledRate = 0.8;
 /// On top of what an easy level was measured to need, for the bad luck that a few dozen games do not show.
 constexpr int kEasyMargin = 1;
-/// The last levels get the same, so that the finale, which no gate follows, is never harder than planned.
+/// The last levels, which no gate follows, are tuned for this much more than their share, so that chance does not
+/// make the finale harder than planned.
 constexpr int kFirstOfFinale = 194;
+constexpr double kFinaleMargin = 0.05;
 
 // As written in a level's header.
 constexpr int kFewestShots = 17;
@@ -118,12 +120,11 @@ double intendedWinRate(int level) {
 
 void tuneShots(Levels& levels, const std::vector<Record>& records) {
     for (auto& [number, level] : levels) {
-        const double casual =
-            quantile(measure(records, number, PlayerKind::Casual, shotsNeeded), intendedWinRate(number));
+        const double share = intendedWinRate(number) + (number >= kFirstOfFinale ? kFinaleMargin : 0);
+        const double casual = quantile(measure(records, number, PlayerKind::Casual, shotsNeeded), share);
         const double skilled = quantile(measure(records, number, PlayerKind::Skilled, shotsNeeded), kSkilledRate);
         const double typicalGame = quantile(measure(records, number, PlayerKind::Skilled, shotsFired), 0.5);
-        const bool hasMargin = isEasy(number) || number >= kFirstOfFinale;
-        const int shots = static_cast<int>(std::lround(std::max(casual, skilled))) + (hasMargin ? kEasyMargin : 0);
+        const int shots = static_cast<int>(std::lround(std::max(casual, skilled))) + (isEasy(number) ? kEasyMargin : 0);
         level.shots = std::clamp(shots, kFewestShots, kMostShots);
         std::cerr << formatted("level %3d: casual needs %4.1f, skilled %4.1f and typically fires %4.1f; shots %d%s\n",
                                number, casual, skilled, typicalGame, level.shots, remarkOn(number, shots, typicalGame));

@@ -172,7 +172,9 @@ bool run(const Options& options) {
         (options.tune == "shots" ? tuneShots : tuneStars)(sources, records);
         writeHeaders(options.sources, sources);
     }
-    if (!options.curve.empty() && !(std::ofstream(options.curve) << curvePicture(records) << std::flush)) {
+    if (!options.curve.empty() &&
+        !(std::ofstream(options.curve) << curvePicture(records, fingerprintOf(readLevels(options.sources)))
+                                       << std::flush)) {
         throw std::runtime_error("cannot write " + options.curve);
     }
     return unsound == 0;
@@ -211,7 +213,9 @@ int main(int argc, char** argv) try {
                  "Play the first game alone on the sound device, in real time, from the title through the map")
         ->excludes(sources);
     app.add_option("--think", options.think, "Seconds of aiming before each shot")->check(CLI::Range(0.0, 30.0));
-    app.add_option("--curve", options.curve, "Draw the difficulty curve into this SVG file")->type_name("FILE");
+    app.add_option("--curve", options.curve, "Draw the difficulty curve into this SVG file")
+        ->type_name("FILE")
+        ->needs(sources);
     CLI11_PARSE(app, argc, argv);
     return run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
