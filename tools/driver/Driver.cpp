@@ -289,7 +289,12 @@ const std::vector<std::string>& Driver::musicStarted() const {
 }
 
 void Driver::journalSounds(std::ostream* journal) {
-    recorder().journal = journal;
+    // A game that plays through the speakers, as the benchmarks' do, has no journal to end.
+    if (auto* recording = dynamic_cast<RecordingAudio*>(&Audio::get())) {
+        recording->journal = journal;
+    } else if (journal) {
+        throw DriverError("only a game that records its sounds keeps a journal of them");
+    }
 }
 
 std::vector<std::string> Driver::takeBadContent() {
