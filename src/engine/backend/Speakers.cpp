@@ -7,12 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <utility>
-#include <vector>
 
 #include "engine/audio/FinalMix.h"
 #include "engine/audio/SilentAudio.h"
@@ -25,11 +22,6 @@ namespace {
 constexpr int kStereo = 2;
 constexpr int kVoices = 32;
 constexpr int kForever = -1;
-/// An effect that has not been played for this long gives up its samples, and keeps only its file's bytes, a
-/// twentieth of the size, until it is played again. Those of play are heard far more often than this.
-constexpr Uint64 kMillisecondsKeptDecoded = 20'000;
-/// How often the effects are looked over for those that have fallen quiet.
-constexpr Uint64 kMillisecondsBetweenLooks = 1'000;
 
 struct MixerDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -58,7 +50,7 @@ private:
 /// The full path of a sound file, or empty.
 using Locator = std::function<const std::string&(const std::string&)>;
 
-/// An open sound device, with the sounds that it plays.
+/// An open sound device, with the sounds that have been decoded for it.
 class Mixer {
 public:
     explicit Mixer(Locator locate) : m_locate(std::move(locate)) {}
@@ -91,10 +83,9 @@ public:
         Mix_Quit();
     }
 
-    void load(const std::string& file) { held(file); }
+    void load(const std::string& file) { decoded(file); }
 
     void play(const std::string& file, bool loop, Audio::EffectId id) {
-        letGoOfQuietEffects();
         Mix_Chunk* samples = decoded(file);
         if (!samples || !mayStart(file, loop)) {
             return;
@@ -123,64 +114,25 @@ public:
 
 private:
     struct Effect {
-        /// The file as it is stored; empty when there is none.
-        std::vector<Uint8> bytes;
-        /// Null until it is played, and again once it has long been quiet.
         std::unique_ptr<Mix_Chunk, MixerDeleter> samples;
-        Uint64 lastPlayed = 0;
-        bool isBad = false;
     };
     struct Voice {
         Audio::EffectId id = 0;
         bool loops = false;
     };
 
-    /// Read from its file the first time.
-    Effect& held(const std::string& file) {
+    /// Decoded the first time, when the title preloads it: decoding one takes a few milliseconds, too long for a
+    /// frame of play. Null when it cannot be, which is reported once.
+    Mix_Chunk* decoded(const std::string& file) {
         const auto [entry, isNew] = m_effects.try_emplace(file);
         const std::string& path = isNew ? m_locate(file) : "";
         if (!path.empty()) {
-            std::ifstream in(path, std::ios::binary);
-            entry->second.bytes.assign(std::istreambuf_iterator<char>(in), {});
-        }
-        return entry->second;
-    }
-
-    /// Null when it cannot be decoded, which is reported once.
-    Mix_Chunk* decoded(const std::string& file) {
-        Effect& effect = held(file);
-        if (!effect.samples && !effect.bytes.empty() && !effect.isBad) {
-            effect.samples.reset(
-                Mix_LoadWAV_RW(SDL_RWFromConstMem(effect.bytes.data(), static_cast<int>(effect.bytes.size())), 1));
-            if (!effect.samples) {
-                effect.isBad = true;
+            entry->second.samples.reset(Mix_LoadWAV(path.c_str()));
+            if (!entry->second.samples) {
                 logBadContent("%s: %s", file.c_str(), Mix_GetError());
             }
         }
-        effect.lastPlayed = SDL_GetTicks64();
-        return effect.samples.get();
-    }
-
-    /// Frees the samples of effects that have been quiet for long: most are heard only at the end of a level, or
-    /// in one mode of play.
-    void letGoOfQuietEffects() {
-        const Uint64 now = SDL_GetTicks64();
-        if (now < m_nextLook) {
-            return;
-        }
-        m_nextLook = now + kMillisecondsBetweenLooks;
-        std::vector<const Mix_Chunk*> sounding;
-        for (int channel = 0; channel < kVoices; ++channel) {
-            if (Mix_Playing(channel) != 0) {
-                sounding.push_back(Mix_GetChunk(channel));
-            }
-        }
-        for (auto& [file, effect] : m_effects) {
-            if (effect.samples && now - effect.lastPlayed > kMillisecondsKeptDecoded &&
-                std::ranges::find(sounding, effect.samples.get()) == sounding.end()) {
-                effect.samples.reset();
-            }
-        }
+        return entry->second.samples.get();
     }
 
     /// Mixes in floats, so that the sum of the voices is never clamped before the final mix has limited it.
@@ -218,7 +170,6 @@ private:
     CopyGuard m_copies;
     Locator m_locate;
     std::map<std::string, Effect> m_effects;
-    Uint64 m_nextLook = 0;
     std::array<Voice, kVoices> m_voices;
     std::unique_ptr<Mix_Music, MixerDeleter> m_music;
 };
