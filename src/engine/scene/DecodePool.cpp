@@ -17,11 +17,7 @@ int threadsFor(int asked) {
 
 } // namespace
 
-DecodePool::DecodePool(int threads) {
-    for (int i = threadsFor(threads); i > 0; --i) {
-        m_threads.emplace_back([this] { work(); });
-    }
-}
+DecodePool::DecodePool(int threads) : m_threadCount(threadsFor(threads)) {}
 
 DecodePool::~DecodePool() {
     {
@@ -37,6 +33,10 @@ DecodePool::Ticket DecodePool::submit(const Texture& texture, Alpha alpha, Done 
     const std::scoped_lock lock(m_mutex);
     const Ticket ticket = ++m_lastTicket;
     m_waiting.emplace(ticket, std::move(done));
+    // Only an engine that draws decodes, and only it needs the threads.
+    while (static_cast<int>(m_threads.size()) < m_threadCount) {
+        m_threads.emplace_back([this] { work(); });
+    }
     if (!m_stopped) {
         m_jobs.push_back({ticket, texture, alpha});
         m_jobWaiting.notify_one();

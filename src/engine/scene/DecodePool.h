@@ -26,7 +26,8 @@ public:
     using Ticket = std::uint64_t;
     using Done = std::function<void(Bitmap pixels)>;
 
-    /// With no count, one thread fewer than the machine has processors, and at most four.
+    /// With no count, one thread fewer than the machine has processors, and at most four. They start with the first
+    /// decode.
     explicit DecodePool(int threads = 0);
     ~DecodePool();
 
@@ -71,6 +72,7 @@ private:
     /// Of the tickets not yet delivered: main thread only.
     std::map<Ticket, Done> m_waiting;
     std::function<void()> m_wake;
+    int m_threadCount = 0;
     Ticket m_lastTicket = 0;
     std::size_t m_inHand = 0;
     bool m_stopped = false;
