@@ -4,15 +4,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
 #include <atomic>
 #include <functional>
 #include <map>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/audio/FinalMix.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/audio/Voices.h"
 #include "engine/backend/Sdl.h"
 #include "engine/core/Log.h"
 
@@ -20,7 +21,6 @@ namespace engine {
 namespace {
 
 constexpr int kStereo = 2;
-constexpr int kVoices = 32;
 constexpr int kForever = -1;
 
 struct MixerDeleter {
@@ -68,14 +68,15 @@ public:
             logWarning("there is no sound device (%s); playing on in silence", reason.c_str());
             return nullptr;
         }
-        Mix_AllocateChannels(kVoices);
+        // The effects are mixed by the game's own voices.
+        Mix_AllocateChannels(0);
         mixer->hookFinalMix();
         return mixer;
     }
 
+    /// The device stops before the effects that its voices read are let go.
     ~Mixer() {
         m_music.reset();
-        m_effects.clear();
         if (m_open) {
             Mix_SetPostMix(nullptr, nullptr);
             Mix_CloseAudio();
@@ -86,21 +87,13 @@ public:
     void load(const std::string& file) { decoded(file); }
 
     void play(const std::string& file, bool loop, Audio::EffectId id) {
-        Mix_Chunk* samples = decoded(file);
-        if (!samples || !mayStart(file, loop)) {
-            return;
-        }
-        const int channel = Mix_PlayChannel(channelToUse(), samples, loop ? kForever : 0);
-        if (channel >= 0) {
-            m_voices.at(channel) = {id, loop};
+        const Samples* samples = decoded(file);
+        if (samples && mayStart(file, loop)) {
+            m_voices.start(*samples, id, loop);
         }
     }
 
-    void stop(Audio::EffectId id) {
-        if (const auto voice = std::ranges::find(m_voices, id, &Voice::id); voice != m_voices.end()) {
-            Mix_HaltChannel(static_cast<int>(voice - m_voices.begin()));
-        }
-    }
+    void stop(Audio::EffectId id) { m_voices.stop(id); }
 
     void playMusic(const std::string& file, bool loop) {
         m_music.reset(Mix_LoadMUS(m_locate(file).c_str()));
@@ -113,26 +106,22 @@ public:
     bool isMusicPlaying() const { return m_music && Mix_PlayingMusic() != 0; }
 
 private:
-    struct Effect {
-        std::unique_ptr<Mix_Chunk, MixerDeleter> samples;
-    };
-    struct Voice {
-        Audio::EffectId id = 0;
-        bool loops = false;
-    };
-
     /// Decoded the first time, when the title preloads it: decoding one takes a few milliseconds, too long for a
-    /// frame of play. Null when it cannot be, which is reported once.
-    Mix_Chunk* decoded(const std::string& file) {
+    /// frame of play. The decoder gives the device's stereo floats, which are held as 16-bit samples instead, most of
+    /// them mono. Null when it cannot be, which is reported once.
+    const Samples* decoded(const std::string& file) {
         const auto [entry, isNew] = m_effects.try_emplace(file);
         const std::string& path = isNew ? m_locate(file) : "";
         if (!path.empty()) {
-            entry->second.samples.reset(Mix_LoadWAV(path.c_str()));
-            if (!entry->second.samples) {
+            const std::unique_ptr<Mix_Chunk, MixerDeleter> chunk(Mix_LoadWAV(path.c_str()));
+            if (chunk) {
+                entry->second =
+                    heldAsSamples({reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float)});
+            } else {
                 logBadContent("%s: %s", file.c_str(), Mix_GetError());
             }
         }
-        return entry->second.samples.get();
+        return entry->second ? &*entry->second : nullptr;
     }
 
     /// Mixes in floats, so that the sum of the voices is never clamped before the final mix has limited it.
@@ -140,8 +129,10 @@ private:
         Mix_SetPostMix(
             [](void* mixer, Uint8* stream, int bytes) {
                 auto& self = *static_cast<Mixer*>(mixer);
-                self.m_finalMix.process(
-                    {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+                const std::span<float> mix(reinterpret_cast<float*>(stream),
+                                           static_cast<std::size_t>(bytes) / sizeof(float));
+                self.m_voices.mixInto(mix);
+                self.m_finalMix.process(mix);
                 self.m_buffersMixed.fetch_add(1, std::memory_order_relaxed);
             },
             this);
@@ -149,16 +140,6 @@ private:
 
     bool mayStart(const std::string& file, bool loop) {
         return loop || m_copies.admits(file, m_buffersMixed.load(std::memory_order_relaxed));
-    }
-
-    /// A free one, or else that of the oldest effect that does not loop.
-    int channelToUse() const {
-        if (const int free = Mix_GroupAvailable(-1); free >= 0) {
-            return free;
-        }
-        const auto oldest =
-            std::ranges::min_element(m_voices, {}, [](Voice voice) { return std::pair(voice.loops, voice.id); });
-        return static_cast<int>(oldest - m_voices.begin());
     }
 
     SdlSubsystem m_subsystem{SDL_INIT_AUDIO};
@@ -169,8 +150,8 @@ private:
     std::atomic<std::uint64_t> m_buffersMixed = 0;
     CopyGuard m_copies;
     Locator m_locate;
-    std::map<std::string, Effect> m_effects;
-    std::array<Voice, kVoices> m_voices;
+    std::map<std::string, std::optional<Samples>> m_effects;
+    Voices m_voices;
     std::unique_ptr<Mix_Music, MixerDeleter> m_music;
 };
 
