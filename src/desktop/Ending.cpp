@@ -68,7 +68,14 @@ void Ending::listen() {
             endBy(signal);
         }
         m_stage = Stage::Ending;
-        m_window->askToEnd();
+        // From now on the signals' own action ends the program at once. This thread ends the game itself, rather
+        // than wait for the main thread to get round to it: on a busy processor every handover costs a turn.
+        for (const int other : {SIGINT, SIGTERM, SIGHUP}) {
+            std::signal(other, SIG_DFL);
+        }
+        pthread_sigmask(SIG_UNBLOCK, &m_signals, nullptr);
+        // The lock is kept, so the window outlives the end.
+        m_window->end();
     }
 }
 

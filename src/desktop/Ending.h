@@ -14,9 +14,9 @@ namespace hexpot {
 /// thread of their own, which waits for them.
 /// - Until the game has a window, nothing has been played: a signal ends the program as it would without this, and
 ///   its parent sees that signal.
-/// - While the game runs in its window, a signal asks it to end in order, as closing the window does.
-/// - Once the end has been asked for, or has begun, another signal ends the program at once, as the player who sends
-///   it wants.
+/// - While the game runs in its window, a signal ends it in order, as closing the window does: this thread takes the
+///   game from the main thread between events and ends it (`Window::end`).
+/// - Once the end has begun, another signal ends the program at once, as the player who sends it wants.
 class Ending {
 public:
     /// First thing in `main`, before any other thread is made: every later thread leaves the signals to this.
@@ -25,7 +25,7 @@ public:
     Ending& operator=(const Ending&) = delete;
     ~Ending();
 
-    /// For as long as it lives, a signal asks the window to end.
+    /// For as long as it lives, a signal ends the game in the window.
     class Armed {
     public:
         Armed(const Armed&) = delete;

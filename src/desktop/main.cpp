@@ -51,10 +51,9 @@ struct Settings {
             throw std::runtime_error("the game could not start");
         }
         window.run();
+        // The end costs only what it must: the save. The system frees the memory, and the display server the window.
+        window.end();
     }
-    // The end costs only what it must: the save. The system frees the memory, and the display server the window.
-    engine.finish();
-    std::_Exit(EXIT_SUCCESS);
 }
 
 int run(int argc, char** argv, Ending& ending) {

@@ -50,7 +50,7 @@ bool Events::pump() {
     return true;
 }
 
-bool Events::waitUntil(std::optional<SteadyClock::time_point> until) {
+std::optional<SDL_Event> Events::waitUntil(std::optional<SteadyClock::time_point> until) {
     int timeout = -1;
     if (until) {
         // Rounded up, or the loop would wake just before its time and wait again for nothing.
@@ -58,10 +58,10 @@ bool Events::waitUntil(std::optional<SteadyClock::time_point> until) {
         timeout = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
     }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeout) != 0 && !handle(event)) {
-        return false;
+    if (SDL_WaitEventTimeout(&event, timeout) == 0) {
+        return std::nullopt;
     }
-    return pump();
+    return event;
 }
 
 bool Events::handle(const SDL_Event& event) {

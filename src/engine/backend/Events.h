@@ -22,15 +22,14 @@ public:
 
     /// Handles all waiting events; false once the player has closed the window.
     bool pump();
-    /// Waits for an event, or until then if a time is given, and handles all that are waiting then; false once the
-    /// player has closed the window.
-    bool waitUntil(std::optional<SteadyClock::time_point> until);
+    /// Waits for an event, or until then if a time is given, and handles none: what it does is SDL's alone.
+    static std::optional<SDL_Event> waitUntil(std::optional<SteadyClock::time_point> until);
+    /// False for the close.
+    bool handle(const SDL_Event& event);
     /// Whether the player has closed the window, between steps: the other events wait for the next pump.
     static bool closeWaiting();
 
 private:
-    /// False for the close.
-    bool handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     void handleInput(const SDL_Event& event, Input& input);
     void handleFinger(const SDL_TouchFingerEvent& event, Input& input);

@@ -1,5 +1,10 @@
 // The main loop: one wait, for the next step or for an event, whichever comes first. A finished decode and a request
-// to end from another thread are events too, so nothing here looks at anything again and again.
+// to end from another thread are events too, so nothing here looks at anything again and again. The loop holds the
+// game but while it waits and while the renderer works, which is where the end may take it.
+
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "engine/Engine.h"
 #include "engine/backend/WindowState.h"
@@ -24,7 +29,7 @@ void Window::State::run() {
     SteadyClock::time_point before = SteadyClock::now();
     std::optional<SteadyClock::time_point> wakeAt = before;
     bool waitingForPictures = false;
-    while (m_events.waitUntil(wakeAt)) {
+    while (waitUntil(wakeAt)) {
         DecodePool::get().deliver();
         if (engine.isInBackground()) {
             // Until the window comes back, which is an event.
@@ -58,9 +63,17 @@ void Window::State::run() {
     }
 }
 
+bool Window::State::waitUntil(std::optional<SteadyClock::time_point> until) {
+    const std::optional<SDL_Event> event = released([until] { return Events::waitUntil(until); });
+    if (event && !m_events.handle(*event)) {
+        return false;
+    }
+    return m_events.pump();
+}
+
 bool Window::State::presentWhenReady() {
     while (!present()) {
-        if (!m_events.waitUntil(std::nullopt)) {
+        if (!waitUntil(std::nullopt)) {
             return false;
         }
         DecodePool::get().deliver();
@@ -68,12 +81,30 @@ bool Window::State::presentWhenReady() {
     return true;
 }
 
+void Window::State::parkForGood() {
+    while (true) {
+        pause();
+    }
+}
+
+void Window::State::end() {
+    if (std::this_thread::get_id() != m_mainThread) {
+        m_ending = true;
+        // The main thread lets go at its next wait or frame at the latest, and takes the game no more.
+        m_game.lock();
+    }
+    Engine::get().finish();
+    std::_Exit(EXIT_SUCCESS);
+}
+
 void Window::run() {
     m_state->run();
-    // The player sees it close now, rather than once everything has been let go of.
-    m_state->hide();
     // Answered: a later window runs until its own request, and not a second one sent to this.
     SDL_FlushEvent(SDL_QUIT);
+}
+
+void Window::end() {
+    m_state->end();
 }
 
 } // namespace engine

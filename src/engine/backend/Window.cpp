@@ -125,10 +125,6 @@ void Window::State::setIcon(const Bitmap& icon) {
     SDL_SetWindowIcon(m_window.get(), surfaceOf(icon).get());
 }
 
-void Window::State::hide() {
-    SDL_HideWindow(m_window.get());
-}
-
 bool Window::State::show() {
     const SDL_Rect bounds = firstBounds();
     SDL_SetWindowTitle(m_window.get(), View::get().title().c_str());
@@ -149,10 +145,17 @@ bool Window::State::present() {
     SDL_GetRendererOutputSize(m_renderer.sdl(), &width, &height);
     m_list.reset(visibleSize());
     Engine::get().draw(m_list);
-    if (!m_renderer.draw(m_list, visibleSize(), fitFrame(visibleSize(), width, height), kBlack)) {
+    // The renderer reads the list and the textures, which the end does not touch.
+    const bool drawn = released([&] {
+        if (!m_renderer.draw(m_list, visibleSize(), fitFrame(visibleSize(), width, height), kBlack)) {
+            return false;
+        }
+        SDL_RenderPresent(m_renderer.sdl());
+        return true;
+    });
+    if (!drawn) {
         return false;
     }
-    SDL_RenderPresent(m_renderer.sdl());
     if (View::get().showsStatistics()) {
         countFrame();
     }

@@ -17,11 +17,15 @@ public:
 
     /// Any picture of the content.
     void setIcon(const std::string& picture);
-    /// Steps and draws the game until the window is closed or asked to end, and hides it then.
+    /// Steps and draws the game until the window is closed or asked to end.
     void run();
     /// From any thread, while the window lives: `run` returns as if the player had closed the window, now or, when
     /// it is not running, as soon as it starts.
     void askToEnd();
+    /// From any thread, while the window lives: ends the game and the process, with exit status 0, as soon as the
+    /// game is between events. It waits for no frame and draws none: the engine saves what is pending and closes
+    /// the store (`Engine::finish`), and the system takes back the rest, the window with it.
+    [[noreturn]] void end();
 
 private:
     class State;

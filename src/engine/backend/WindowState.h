@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
+#include <thread>
 
 #include "engine/backend/Events.h"
 #include "engine/backend/Renderer.h"
@@ -22,9 +25,24 @@ public:
 
     void setIcon(const Bitmap& icon);
     void run();
-    void hide();
+    [[noreturn]] void end();
 
 private:
+    /// Lets go of the game for the length of `work`, which touches none of it. When the end has been asked for
+    /// meanwhile, the main thread takes the game no more, and waits for the process to end.
+    template <class Work>
+    auto released(Work work) {
+        m_held.unlock();
+        auto result = work();
+        if (m_ending) {
+            parkForGood();
+        }
+        m_held.lock();
+        return result;
+    }
+    [[noreturn]] static void parkForGood();
+    /// Waits for an event, or until then, and handles all that are waiting; false once the game is to end.
+    bool waitUntil(std::optional<SteadyClock::time_point> until);
     /// By now the application has had its say on the view and on the design size. The first picture is drawn unseen,
     /// so that its textures are ready when the window shows. False when the game is to end first: it stays hidden.
     bool show();
@@ -34,6 +52,13 @@ private:
     bool present();
     void countFrame();
 
+    /// The main thread holds it whenever the game's code runs, from the window's making on: steps, events and the
+    /// building of a frame's list. It lets go only while it waits for events and while the renderer fills and shows
+    /// a frame. So another thread that takes it finds the game between events, with each one's changes committed.
+    std::mutex m_game;
+    std::unique_lock<std::mutex> m_held{m_game};
+    std::thread::id m_mainThread = std::this_thread::get_id();
+    std::atomic<bool> m_ending = false;
     SdlSubsystem m_video;
     SdlPtr<SDL_Window> m_window;
     Renderer m_renderer;
