@@ -92,5 +92,44 @@ TEST(TuningTest, RewritesOnlyTheHeadersOfTheLevelsMeasured) {
     EXPECT_THAT(text, testing::AllOf(testing::StartsWith("# Its name.\n"), testing::EndsWith("G\n\n" + other)));
 }
 
+TEST(CurveTest, RedrawingTheChangedLevelsDrawsWhatRedrawingAllWould) {
+    const TempFolder folder;
+    folder.write("levels.txt",
+                 "level 1: shots 9\nR G B R G B R G B R G\nlevel 2: shots 9\nR G B R G B R G B R G\n"
+                 "level 3: shots 9\nR G B R G B R G B R G\n");
+    Levels levels = readLevels(folder.path());
+    const std::set<int> seeds{1, 2, 3, 5};
+    const std::set<PlayerKind> players{PlayerKind::Skilled, PlayerKind::Casual};
+    // Wins on levels 1 and 3, and on level 2 only after its change.
+    const auto gamesOn = [&](const std::set<int>& numbers, bool changed) {
+        std::vector<Record> records;
+        for (const int level : numbers) {
+            for (const int seed : seeds) {
+                for (const PlayerKind player : players) {
+                    const bool won = level != 2 || (changed && seed > 1);
+                    records.push_back({{level, seed, player}, {.result = won ? Result::Won : Result::Lost}});
+                }
+            }
+        }
+        return records;
+    };
+    const std::string before = curvePicture(curveFigures(gamesOn({1, 2, 3}, false), levels, seeds, players));
+    EXPECT_EQ(staleLevels(figuresInCurve(before), levels), std::set<int>{});
+
+    levels.at(2).shots = 10;
+    EXPECT_EQ(staleLevels(figuresInCurve(before), levels), std::set<int>{2});
+    const CurveFigures redrawn =
+        merged(curveFigures(gamesOn({2}, true), levels, seeds, players), figuresInCurve(before));
+    const CurveFigures whole = curveFigures(gamesOn({1, 2, 3}, true), levels, seeds, players);
+    EXPECT_EQ(curvePicture(redrawn), curvePicture(whole));
+    EXPECT_EQ(figuresInCurve(curvePicture(whole)), whole);
+    EXPECT_EQ(whole.levels.at(2).byPlayer.at(PlayerKind::Casual), (LevelFigures::Wins{4, 3}));
+
+    // Figures of other games are not mixed in.
+    EXPECT_THROW(merged(curveFigures(gamesOn({2}, true), levels, {1, 2}, players), figuresInCurve(before)),
+                 std::invalid_argument);
+    EXPECT_EQ(listOf({1, 2, 3, 5, 7, 8}), "1-3,5,7-8");
+}
+
 } // namespace
 } // namespace hexpot::autoplay

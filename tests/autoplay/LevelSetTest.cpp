@@ -225,8 +225,9 @@ TEST_F(LevelSetTest, TheLessonsStandWhereTheirTipsExpectThem) {
 TEST_F(LevelSetTest, TheDifficultyCurveIsDrawnFromTheseLevels) {
     std::ifstream file(HEXPOT_LEVEL_SOURCES "/../../docs/difficulty.svg");
     const std::string picture(std::istreambuf_iterator<char>(file), {});
-    EXPECT_EQ(fingerprintInCurve(picture), fingerprintOf(levels))
-        << "docs/difficulty.svg was drawn from other levels: draw it again, as docs/levels.md says";
+    EXPECT_EQ(listOf(staleLevels(figuresInCurve(picture), levels)), "")
+        << "docs/difficulty.svg was drawn from other boards or headers of these levels: draw them again, as "
+           "docs/levels.md says";
 }
 
 /// What the player must reach: the animals, the bosses or the wheel's hub. A classic level counts gaps in its top

@@ -50,7 +50,7 @@ Levels readLevels(const fs::path& folder) {
     return levels;
 }
 
-std::string fingerprintOf(const Levels& levels) {
+std::string fingerprintOf(const notation::Level& level) {
     // FNV-1a over the numbers that the game reads.
     constexpr std::uint64_t kOffset = 14'695'981'039'346'656'037U;
     constexpr std::uint64_t kPrime = 1'099'511'628'211U;
@@ -60,16 +60,14 @@ std::string fingerprintOf(const Levels& levels) {
             hash = (hash ^ ((static_cast<std::uint32_t>(number) >> (8 * byte)) & 0xffU)) * kPrime;
         }
     };
-    for (const auto& [number, level] : levels) {
-        for (const int value : {number, static_cast<int>(level.mode), level.shots, level.colours, level.goal,
-                                level.stars[0], level.stars[1], level.stars[2]}) {
-            add(value);
-        }
-        for (const notation::Cell& cell : level.cells) {
-            add(static_cast<int>(cell.kind));
-            add(cell.spot.column);
-            add(cell.spot.row);
-        }
+    for (const int value : {level.number, static_cast<int>(level.mode), level.shots, level.colours, level.goal,
+                            level.stars[0], level.stars[1], level.stars[2]}) {
+        add(value);
+    }
+    for (const notation::Cell& cell : level.cells) {
+        add(static_cast<int>(cell.kind));
+        add(cell.spot.column);
+        add(cell.spot.row);
     }
     return engine::formatted("%016llx", static_cast<unsigned long long>(hash));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 #include "autoplay/Tuning.h"
 #include "engine/core/Log.h"
@@ -108,20 +109,56 @@ std::string intendedSeries() {
     return series(2, "intended for the casual player", "#aaa", points);
 }
 
-std::string playerSeries(const std::vector<Record>& records, PlayerKind player, const char* colour) {
+LevelFigures::Wins winsOf(const CurveFigures& figures, PlayerKind player, Span levels) {
+    LevelFigures::Wins sum;
+    for (auto level = figures.levels.lower_bound(levels.first);
+         level != figures.levels.end() && level->first <= levels.last; ++level) {
+        if (const auto own = level->second.byPlayer.find(player); own != level->second.byPlayer.end()) {
+            sum.games += own->second.games;
+            sum.wins += own->second.wins;
+        }
+    }
+    return sum;
+}
+
+double rateOf(LevelFigures::Wins wins) {
+    return static_cast<double>(wins.wins) / wins.games;
+}
+
+std::string playerSeries(const CurveFigures& figures, PlayerKind player, const char* colour) {
     std::string dots;
     std::string points;
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
-        if (const Tally own = tally(records, player, {level, level}); own.games > 0) {
-            const Tally around = tally(records, player, {level - kSmoothing, level + kSmoothing});
-            dots += formatted("<circle cx='%d' cy='%.0f' r='2'/>", xOf(level), yOf(own.winRate()));
-            points += formatted("%d,%.0f ", xOf(level), yOf(around.winRate()));
+        if (const LevelFigures::Wins own = winsOf(figures, player, {level, level}); own.games > 0) {
+            const LevelFigures::Wins around = winsOf(figures, player, {level - kSmoothing, level + kSmoothing});
+            dots += formatted("<circle cx='%d' cy='%.0f' r='2'/>", xOf(level), yOf(rateOf(own)));
+            points += formatted("%d,%.0f ", xOf(level), yOf(rateOf(around)));
         }
     }
     const std::string name =
-        std::string(nameOf(player)) + formatted(" player, %d games", tally(records, player, kWholeGame).games);
+        std::string(nameOf(player)) + formatted(" player, %d games", winsOf(figures, player, kWholeGame).games);
     return formatted("<g fill='%s' opacity='0.45'>%s</g>\n", colour, dots.c_str()) +
            series(static_cast<int>(player), name, colour, points);
+}
+
+// The figures, in a comment of the picture: a line that names the games, then a line for each level with its
+// fingerprint, and the games and wins of each player.
+//   games seeds 1001-1100, players skilled casual
+//   level 7 0123456789abcdef skilled 100 99 casual 100 92
+constexpr std::string_view kFiguresMark = "<!-- the figures that the curve is drawn from\n";
+constexpr std::string_view kFiguresEnd = "-->";
+
+std::string figuresText(const CurveFigures& figures) {
+    std::string text(kFiguresMark);
+    text += "games " + figures.games + '\n';
+    for (const auto& [number, level] : figures.levels) {
+        text += formatted("level %d %s", number, level.fingerprint.c_str());
+        for (const auto& [player, wins] : level.byPlayer) {
+            text += formatted(" %s %d %d", std::string(nameOf(player)).c_str(), wins.games, wins.wins);
+        }
+        text += '\n';
+    }
+    return text + std::string(kFiguresEnd) + '\n';
 }
 
 } // namespace
@@ -145,29 +182,123 @@ std::string summary(const std::vector<Record>& records) {
     return text;
 }
 
-namespace {
-constexpr std::string_view kFingerprintMark = "<!-- drawn from the levels with the fingerprint ";
-} // namespace
+std::string listOf(const std::set<int>& numbers) {
+    std::string text;
+    for (auto first = numbers.begin(); first != numbers.end();) {
+        auto last = first;
+        while (std::next(last) != numbers.end() && *std::next(last) == *last + 1) {
+            ++last;
+        }
+        text +=
+            (text.empty() ? "" : ",") + (first == last ? std::to_string(*first) : formatted("%d-%d", *first, *last));
+        first = std::next(last);
+    }
+    return text;
+}
 
-std::string fingerprintInCurve(const std::string& picture) {
-    const std::size_t start = picture.find(kFingerprintMark);
+CurveFigures curveFigures(const std::vector<Record>& records, const Levels& sources, const std::set<int>& seeds,
+                          const std::set<PlayerKind>& players) {
+    CurveFigures figures{"seeds " + listOf(seeds) + ", players", {}};
+    for (const PlayerKind player : players) {
+        figures.games += ' ' + std::string(nameOf(player));
+    }
+    for (const Record& record : records) {
+        LevelFigures& level = figures.levels[record.game.level];
+        level.fingerprint = fingerprintOf(sources.at(record.game.level));
+        LevelFigures::Wins& wins = level.byPlayer[record.game.player];
+        ++wins.games;
+        wins.wins += record.isWon() ? 1 : 0;
+    }
+    return figures;
+}
+
+CurveFigures merged(CurveFigures measured, const CurveFigures& kept) {
+    if (measured.levels.size() == kLastLevel) {
+        return measured;
+    }
+    if (kept.games != measured.games) {
+        throw std::invalid_argument(
+            formatted("the curve was drawn from games on %s, not %s: play all levels, or play those",
+                      kept.games.c_str(), measured.games.c_str()));
+    }
+    measured.levels.insert(kept.levels.begin(), kept.levels.end());
+    return measured;
+}
+
+std::set<int> staleLevels(const CurveFigures& figures, const Levels& sources) {
+    std::set<int> stale;
+    for (const auto& [number, level] : sources) {
+        const auto drawn = figures.levels.find(number);
+        if (drawn == figures.levels.end() || drawn->second.fingerprint != fingerprintOf(level)) {
+            stale.insert(number);
+        }
+    }
+    return stale;
+}
+
+CurveFigures figuresInCurve(const std::string& picture) {
+    const std::size_t start = picture.find(kFiguresMark);
     if (start == std::string::npos) {
         return {};
     }
-    const std::size_t from = start + kFingerprintMark.size();
-    return picture.substr(from, picture.find(' ', from) - from);
+    const std::size_t from = start + kFiguresMark.size();
+    std::istringstream lines(picture.substr(from, picture.find(kFiguresEnd, from) - from));
+    CurveFigures figures;
+    std::string line;
+    std::getline(lines, line);
+    constexpr std::string_view kGames = "games ";
+    if (!line.starts_with(kGames)) {
+        throw std::runtime_error("a difficulty curve without the games that it was drawn from");
+    }
+    figures.games = line.substr(kGames.size());
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string word;
+        int number = 0;
+        LevelFigures level;
+        if (!(words >> word >> number >> level.fingerprint) || word != "level") {
+            throw std::runtime_error("a difficulty curve with the figures \"" + line + '"');
+        }
+        LevelFigures::Wins wins;
+        while (words >> word >> wins.games >> wins.wins) {
+            const auto* name = std::ranges::find(kPlayerNames, word);
+            if (name == kPlayerNames.end()) {
+                throw std::runtime_error("a difficulty curve with the figures \"" + line + '"');
+            }
+            level.byPlayer[static_cast<PlayerKind>(name - kPlayerNames.begin())] = wins;
+        }
+        figures.levels[number] = level;
+    }
+    return figures;
 }
 
-std::string curvePicture(const std::vector<Record>& records, const std::string& fingerprint) {
+std::string curveSummary(const CurveFigures& figures) {
+    std::string text;
+    for (const PlayerKind player : {PlayerKind::Skilled, PlayerKind::Casual}) {
+        text += formatted("  %s", std::string(nameOf(player)).c_str());
+        for (const Span part : kParts) {
+            if (const LevelFigures::Wins sum = winsOf(figures, player, part); sum.games > 0) {
+                text += formatted("  %d-%d %.1f %%", part.first, part.last, 100 * rateOf(sum));
+            }
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string curvePicture(const CurveFigures& figures) {
     return formatted(
                "<svg xmlns='http://www.w3.org/2000/svg' width='%d' height='%d' font-family='sans-serif' "
-               "font-size='13' fill='#444'>\n%s%s -->\n<rect width='100%%' height='100%%' fill='#fff'/>\n"
-               "<text x='%d' y='22' font-size='16'>Games won: a dot for each level, and a line through the mean "
-               "of %d</text>\n",
-               kPlotWidth + 2 * kLeft, kPlotHeight + 2 * kTop, std::string(kFingerprintMark).c_str(),
-               fingerprint.c_str(), kLeft, 2 * kSmoothing + 1) +
-           grid() + intendedSeries() + playerSeries(records, PlayerKind::Skilled, "#2a6fc9") +
-           playerSeries(records, PlayerKind::Casual, "#d9631a") + "</svg>\n";
+               "font-size='13' fill='#444'>\n",
+               kPlotWidth + 2 * kLeft, kPlotHeight + 2 * kTop) +
+           figuresText(figures) +
+           formatted(
+               "<rect width='100%%' height='100%%' fill='#fff'/>\n"
+               "<text x='%d' y='22' font-size='16'>Games won: a dot for each level, and a line through the "
+               "mean of %d</text>\n",
+               kLeft, 2 * kSmoothing + 1) +
+           grid() + intendedSeries() + playerSeries(figures, PlayerKind::Skilled, "#2a6fc9") +
+           playerSeries(figures, PlayerKind::Casual, "#d9631a") + "</svg>\n";
 }
 
 } // namespace hexpot::autoplay

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <set>
 
 #include "autoplay/AimSweep.h"
@@ -143,6 +144,30 @@ bool sweep(const Options& options) {
     return unswept == 0 && total.disagreements() == 0;
 }
 
+std::set<PlayerKind> chosenPlayers(const Options& options) {
+    std::set<PlayerKind> players;
+    for (const std::string& name : options.players) {
+        players.insert(static_cast<PlayerKind>(std::ranges::find(kPlayerNames, name) - kPlayerNames.begin()));
+    }
+    return players;
+}
+
+/// Draws the levels played into the curve, and keeps the figures that the curve already has of the others.
+void drawCurve(const Options& options, const std::vector<Record>& records, const Levels& sources) {
+    CurveFigures figures =
+        curveFigures(records, sources, parseNumbers(options.seeds, kLastSeed), chosenPlayers(options));
+    if (std::ifstream file(options.curve); file) {
+        figures = merged(std::move(figures), figuresInCurve(std::string(std::istreambuf_iterator<char>(file), {})));
+    }
+    if (!(std::ofstream(options.curve) << curvePicture(figures) << std::flush)) {
+        throw std::runtime_error("cannot write " + options.curve);
+    }
+    std::cerr << "the curve, " << figures.games << ":\n" << curveSummary(figures);
+    if (const std::set<int> stale = staleLevels(figures, readLevels(options.sources)); !stale.empty()) {
+        std::cerr << "drawn from other levels: " << listOf(stale) << '\n';
+    }
+}
+
 bool run(const Options& options) {
     if (options.aims) {
         return sweep(options);
@@ -172,10 +197,8 @@ bool run(const Options& options) {
         (options.tune == "shots" ? tuneShots : tuneStars)(sources, records);
         writeHeaders(options.sources, sources);
     }
-    if (!options.curve.empty() &&
-        !(std::ofstream(options.curve) << curvePicture(records, fingerprintOf(readLevels(options.sources)))
-                                       << std::flush)) {
-        throw std::runtime_error("cannot write " + options.curve);
+    if (!options.curve.empty()) {
+        drawCurve(options, records, sources);
     }
     return unsound == 0;
 }
@@ -198,10 +221,10 @@ int main(int argc, char** argv) try {
     app.add_option("--jobs", options.jobs, "Games played at once; the rows are the same")->check(CLI::Range(1, 256));
     auto* sources = app.add_option("--sources", options.sources, "Play the levels written here, not the baked ones")
                         ->check(CLI::ExistingDirectory);
-    app.add_option("--tune", options.tune, "Measure this, and write it into the sources")
-        ->check(CLI::IsMember({"shots", "stars"}))
-        ->needs(sources)
-        ->excludes(players);
+    auto* tune = app.add_option("--tune", options.tune, "Measure this, and write it into the sources")
+                     ->check(CLI::IsMember({"shots", "stars"}))
+                     ->needs(sources)
+                     ->excludes(players);
     app.add_flag("--aims", options.aims,
                  "Instead of playing, compare the guide with the flight at every aim of each level's opening")
         ->excludes(players)
@@ -213,9 +236,11 @@ int main(int argc, char** argv) try {
                  "Play the first game alone on the sound device, in real time, from the title through the map")
         ->excludes(sources);
     app.add_option("--think", options.think, "Seconds of aiming before each shot")->check(CLI::Range(0.0, 30.0));
-    app.add_option("--curve", options.curve, "Draw the difficulty curve into this SVG file")
+    app.add_option("--curve", options.curve,
+                   "Draw the difficulty curve into this SVG file, keeping what it has of the levels not played")
         ->type_name("FILE")
-        ->needs(sources);
+        ->needs(sources)
+        ->excludes(tune);
     CLI11_PARSE(app, argc, argv);
     return run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
