@@ -1,6 +1,7 @@
 #include "autoplay/Report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -275,7 +276,9 @@ CurveFigures figuresInCurve(const std::string& picture) {
 std::string curveSummary(const CurveFigures& figures) {
     std::string text;
     for (const PlayerKind player : {PlayerKind::Skilled, PlayerKind::Casual}) {
-        text += formatted("  %s", std::string(nameOf(player)).c_str());
+        if (const LevelFigures::Wins all = winsOf(figures, player, kWholeGame); all.games > 0) {
+            text += formatted("  %s %.1f %%, by levels:", std::string(nameOf(player)).c_str(), 100 * rateOf(all));
+        }
         for (const Span part : kParts) {
             if (const LevelFigures::Wins sum = winsOf(figures, player, part); sum.games > 0) {
                 text += formatted("  %d-%d %.1f %%", part.first, part.last, 100 * rateOf(sum));
@@ -283,7 +286,20 @@ std::string curveSummary(const CurveFigures& figures) {
         }
         text += '\n';
     }
-    return text;
+    std::string astray;
+    for (const auto& [number, level] : figures.levels) {
+        const LevelFigures::Wins casual = winsOf(figures, PlayerKind::Casual, {number, number});
+        if (casual.games == 0) {
+            continue;
+        }
+        const double rate = rateOf(casual);
+        const double intended = intendedWinRate(number);
+        if (std::abs(rate - intended) > kMostAstray || rate < kLeastWinRate ||
+            (number >= kFirstOfFinale && rate < intended)) {
+            astray += formatted("  %d: %.0f %% for %.0f", number, 100 * rate, 100 * intended);
+        }
+    }
+    return text + "  casual off its plan:" + (astray.empty() ? "  none" : astray) + '\n';
 }
 
 std::string curvePicture(const CurveFigures& figures) {

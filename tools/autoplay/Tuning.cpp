@@ -21,9 +21,8 @@ constexpr std::array kRipple{0.05, -0.02, 0.02, -0.05};
 constexpr double kSkilledRate = 0.8;
 /// On top of what an easy level was measured to need, for the bad luck that a few dozen games do not show.
 constexpr int kEasyMargin = 1;
-/// The last levels, which no gate follows, are tuned for this much more than their share, so that chance does not
-/// make the finale harder than planned.
-constexpr int kFirstOfFinale = 194;
+/// The last levels are tuned for this much more than their share, so that chance does not make the finale harder
+/// than planned.
 constexpr double kFinaleMargin = 0.05;
 
 // As written in a level's header.
