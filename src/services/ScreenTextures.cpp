@@ -7,6 +7,9 @@
 namespace hexpot {
 namespace {
 
+/// The witch and the cat are those of the level.
+constexpr std::array kUsedOnTitle{"Sheets/title.png", "newres/kaishijiemian_xunhuan.png", "Bubble/GameBubble.png",
+                                  "Sheets/dialogs.png"};
 /// Besides the backgrounds, of which it draws two or three at a time.
 constexpr std::array kUsedOnMap{"Sheets/map.png", "Sheets/dialogs.png", "Particle/xiaomaonv/xiaomaonv0.png"};
 
@@ -14,7 +17,7 @@ constexpr std::array kUsedOnMap{"Sheets/map.png", "Sheets/dialogs.png", "Particl
 constexpr std::array kOpeningSheets{"SJDBXX/SJDBXX1.png", "ZJXDW/ZJXDW1.png", "JJXJL/JJXJL1.png", "xmjl/xmjl1.png"};
 /// The owl sits in the largest cage as well as in the pause popup.
 constexpr std::array kUsedAtOnce{"Bubble/GameBubble.png", "bg_xiaochujiemian_01.jpg", "Sheets/cutscenes.png",
-                                 "720_1040.png", "UI_maotouying/UI_maotouying0.png"};
+                                 "UI_maotouying/UI_maotouying0.png"};
 /// The tips are files of their own: as one sheet, handing them to the renderer would hold up a frame.
 constexpr std::array kUsedToTeach{
     "daojujiesuo/daojujiesuo.png",        "Sheets/tutorial.png",
@@ -60,26 +63,42 @@ void loadNow(const char* file) {
     }
 }
 
-} // namespace
-
-void loadMapTextures(const std::vector<std::string>& backgrounds) {
+std::vector<std::string> drawnOnMap(const std::vector<std::string>& backgrounds) {
     mapBackgrounds() = backgrounds;
     std::vector<std::string> files = backgrounds;
     files.insert(files.end(), kUsedOnMap.begin(), kUsedOnMap.end());
+    return files;
+}
+
+} // namespace
+
+void loadTitleTextures(const std::vector<std::string>& backgrounds) {
+    std::vector<std::string> files(kUsedOnTitle.begin(), kUsedOnTitle.end());
+    const std::vector<std::string> map = drawnOnMap(backgrounds);
+    files.insert(files.end(), map.begin(), map.end());
+    engine::Textures::get().expect(files);
+}
+
+void loadMapTextures(const std::vector<std::string>& backgrounds) {
+    std::vector<std::string> files = drawnOnMap(backgrounds);
     files.insert(files.end(), kUsedAtOnce.begin(), kUsedAtOnce.end());
     engine::Textures::get().expect(files);
 }
 
 void loadLevelTextures(LevelMode mode, bool teaches) {
+    const char* opening = kOpeningSheets.at(static_cast<std::size_t>(mode));
     for (const char* file : kUsedAtOnce) {
         loadNow(file);
     }
-    loadNow(kOpeningSheets.at(static_cast<std::size_t>(mode)));
+    loadNow(opening);
 
-    std::vector<std::string> later(kUsedLater.begin(), kUsedLater.end());
+    // What is there already is named too, so that it stays.
+    std::vector<std::string> later(kUsedAtOnce.begin(), kUsedAtOnce.end());
+    later.emplace_back(opening);
     if (teaches) {
-        later.insert(later.begin(), kUsedToTeach.begin(), kUsedToTeach.end());
+        later.insert(later.end(), kUsedToTeach.begin(), kUsedToTeach.end());
     }
+    later.insert(later.end(), kUsedLater.begin(), kUsedLater.end());
     later.insert(later.end(), mapBackgrounds().begin(), mapBackgrounds().end());
     later.insert(later.end(), kUsedOnMap.begin(), kUsedOnMap.end());
     later.insert(later.end(), kUsedBySome.begin(), kUsedBySome.end());

@@ -8,8 +8,12 @@
 // Which textures each screen loads ahead.
 namespace hexpot {
 
-/// Gets ready in the background what the map draws, with the sheets of the backgrounds near its view, and what the
-/// first frame of a level will. A level then gets those backgrounds ready for the map that follows it.
+/// Keeps what the title draws, and gets ready in the background what the map draws, with the sheets of the
+/// backgrounds near its view: the title leads only to the map. A level then gets those backgrounds ready for the map
+/// that follows it.
+void loadTitleTextures(const std::vector<std::string>& backgrounds);
+
+/// The same, and what the first frame of a level will draw, for the map leads to a level.
 void loadMapTextures(const std::vector<std::string>& backgrounds);
 
 /// Gets ready what a level may come to draw, so that no frame of it waits for an image to be decoded: the opening

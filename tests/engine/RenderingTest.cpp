@@ -224,6 +224,14 @@ TEST_P(RenderingTest, WhatCanBeReachedNextIsLoadedAheadWithinTheBudgetAndTheRest
     EXPECT_TRUE(isThere("next.png"));
     EXPECT_TRUE(isThere("shown.png"));
     EXPECT_LE(canvas.renderer().textureBytes(), Renderer::kTextureBudget);
+
+    // What was shown then and is not named stays only as long as frames draw it.
+    draw();
+    EXPECT_TRUE(isThere("shown.png"));
+    sprite->setPicture("next.png");
+    draw();
+    EXPECT_FALSE(isThere("shown.png"));
+    EXPECT_TRUE(isThere("next.png"));
     textures.setSink(nullptr);
 }
 

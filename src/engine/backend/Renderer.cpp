@@ -64,14 +64,33 @@ bool Renderer::keep(const Texture& texture) {
 }
 
 void Renderer::keepOnly(const std::vector<const Texture*>& wanted) {
+    m_goingOut.clear();
     std::erase_if(m_textures, [&](const auto& entry) {
         const auto& [texture, resident] = entry;
-        const bool isLetGo =
-            resident.lastUse <= m_usesBeforeFrame && std::ranges::find(wanted, texture) == wanted.end();
-        if (isLetGo) {
-            m_residentBytes -= bytesOf(*texture);
+        if (std::ranges::find(wanted, texture) != wanted.end()) {
+            return false;
         }
-        return isLetGo;
+        if (resident.lastUse > m_usesBeforeFrame) {
+            m_goingOut.insert(texture);
+            return false;
+        }
+        m_residentBytes -= bytesOf(*texture);
+        return true;
+    });
+}
+
+void Renderer::letGoOfTheUndrawn() {
+    std::erase_if(m_goingOut, [&](const Texture* texture) {
+        const auto resident = m_textures.find(texture);
+        if (resident == m_textures.end()) {
+            return true;
+        }
+        if (resident->second.lastUse > m_usesBeforeFrame) {
+            return false;
+        }
+        m_residentBytes -= bytesOf(*texture);
+        m_textures.erase(resident);
+        return true;
     });
 }
 
@@ -80,6 +99,8 @@ bool Renderer::hasRoomFor(const Texture& texture) const {
 }
 
 void Renderer::upload(const Texture& texture, const Bitmap& pixels) {
+    // Fetched again, it has been asked for since.
+    m_goingOut.erase(&texture);
     makeRoom(bytesOf(texture));
     Resident& resident = m_textures[&texture];
     resident.texture.reset(
@@ -110,6 +131,7 @@ bool Renderer::draw(const DrawList& list, Size design, const SDL_Rect& frame, Co
         return false;
     }
     m_texturesFetched = std::exchange(m_texturesAwaited, 0);
+    letGoOfTheUndrawn();
     m_drawCalls = 0;
     SDL_SetRenderDrawColor(sdl(), background.r, background.g, background.b, background.a);
     SDL_RenderClear(sdl());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/backend/Sdl.h"
@@ -30,6 +31,8 @@ public:
     bool keep(const Texture& texture) override;
     void fetch(const Texture& texture) override;
     bool isFetching(const Texture& texture) const override { return m_fetching.contains(&texture); }
+    /// What the last frame drew goes too, once a frame no longer draws it: the screen that is leaving, a picture shown
+    /// only while the screen began.
     void keepOnly(const std::vector<const Texture*>& wanted) override;
     bool hasRoomFor(const Texture& texture) const override;
     Alpha alpha() const { return m_premultiplies ? Alpha::Premultiplied : Alpha::Straight; }
@@ -57,6 +60,8 @@ private:
     };
 
     SDL_BlendMode blendMode(Blend blend) const;
+    /// Of those going out, those that the frame in hand does not draw.
+    void letGoOfTheUndrawn();
     /// False while some are still on their way.
     bool fetchTextures(const DrawList& list);
     void fetchAll(const std::vector<const Texture*>& textures);
@@ -70,6 +75,8 @@ private:
     bool m_inSoftware = false;
     bool m_premultiplies = false;
     std::unordered_map<const Texture*, Resident> m_textures;
+    /// Drawn when the screen last named what it wants, and not among it.
+    std::unordered_set<const Texture*> m_goingOut;
     std::size_t m_residentBytes = 0;
     std::uint64_t m_uses = 0;
     std::uint64_t m_usesBeforeFrame = 0;

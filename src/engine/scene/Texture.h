@@ -45,7 +45,8 @@ public:
     virtual void fetch(const Texture& texture) = 0;
     /// Whether its pixels are on their way.
     virtual bool isFetching(const Texture& texture) const = 0;
-    /// Lets go of the pixels of every texture that the last frame did not draw and that is not named here.
+    /// Lets go of the pixels of every texture that is not named here: at once of those that the last frame did not
+    /// draw, and of the others with the first frame that does not draw them.
     virtual void keepOnly(const std::vector<const Texture*>& wanted) = 0;
     /// Whether its pixels would fit beside those there, within the budget.
     virtual bool hasRoomFor(const Texture& texture) const = 0;
@@ -66,7 +67,7 @@ public:
     void preloadAsync(const Texture* texture, std::function<void()> done);
     /// Names what the screen shown may come to draw, and those that a player can reach from it, the most urgent
     /// first. It is got ready in the background, one texture a step at most, until the next call, while there is
-    /// room: one loaded ahead never pushes out another. Whatever else the last frame did not draw is let go at once.
+    /// room: one loaded ahead never pushes out another. Whatever else is let go as soon as a frame does not draw it.
     void expect(const std::vector<std::string>& files);
     bool isLoading() const { return !m_loads.empty(); }
     /// Drops the waiting loads without calling back.

@@ -104,7 +104,7 @@ void WyxStartLayer::loadedCallBack() {
         // The map's set-up does the daily check, starts the music, and loads what the first real visit will need.
         auto* map = SelectLevel::create();
         addChild(map);
-        loadMapTextures(map->backgroundsNearView());
+        loadTitleTextures(map->backgroundsNearView());
         map->removeFromParent();
     }
     if (m_effect_loaded < m_effect_total) {
