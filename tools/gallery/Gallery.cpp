@@ -103,6 +103,15 @@ void addBoards(std::vector<Page>& pages) {
         };
         pages.push_back({formatted("boards-%03d-%03d", first, first + kLevelsPerPage - 1), StartAt::EmptyScene, draw});
     }
+    // Each board at the size it is played at, to be judged as the player sees it.
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        const auto draw = [level](LevelDriver& game, const std::string& path) {
+            ContactSheet sheet(1.0f);
+            sheet.addRow(formatted("Level %d", level), {boardOf(game, level)});
+            sheet.save(game, path);
+        };
+        pages.push_back({formatted("board/%03d", level), StartAt::EmptyScene, draw});
+    }
 }
 
 /// Reports what went wrong, so that one bad page does not keep the others from being made.
