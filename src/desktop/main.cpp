@@ -92,6 +92,10 @@ int run(int argc, char** argv, Ending& ending) {
 } // namespace hexpot
 
 int main(int argc, char** argv) {
+    // The GL library writes its cache of built shaders on a thread of the least priority, and a process ends only
+    // once every thread has: on a busy processor that thread can wait seconds for its turn to end, with the memory
+    // taken back at that priority. The game's few shaders are quickly built again. First, before any other thread.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     hexpot::Ending ending;
     try {
         return hexpot::run(argc, argv, ending);
