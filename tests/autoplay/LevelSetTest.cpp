@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <utility>
 
 #include "autoplay/Game.h"
 #include "autoplay/LevelSources.h"
@@ -202,6 +205,107 @@ TEST_F(LevelSetTest, NoTwoLookAlikeInAnyPose) {
             EXPECT_LE(static_cast<double>(most), kMostShared * static_cast<double>(larger))
                 << "levels " << level->first << " and " << other->first << " share " << most << " of " << larger;
         }
+    }
+}
+
+/// From a gate to the level before the next one; the first chapter starts at the first level.
+std::pair<int, int> chapterOf(int number) {
+    const auto next = std::ranges::upper_bound(kGateLevels, number);
+    return {next == kGateLevels.begin() ? kFirstLevel : *std::prev(next),
+            next == kGateLevels.end() ? kLastLevel : *next - 1};
+}
+
+/// How far a wheel reaches from its hub.
+int ringsOf(const notation::Level& level) {
+    int rings = 0;
+    for (const notation::Cell& cell : level.cells) {
+        const Cube cube = cubeOf(cell.spot);
+        rings = std::max(rings, (std::abs(cube.x) + std::abs(cube.y) + std::abs(cube.z)) / 2);
+    }
+    return rings;
+}
+
+std::set<Kind> specialKindsOf(const notation::Level& level) {
+    std::set<Kind> kinds;
+    for (const notation::Cell& cell : level.cells) {
+        if (cell.kind > Kind::Violet && cell.kind != Kind::Boss && cell.kind != Kind::Anchor &&
+            cell.kind != Kind::Animal) {
+            kinds.insert(cell.kind);
+        }
+    }
+    return kinds;
+}
+
+/// Each chapter's last level, the fiftieth and every hundredth.
+constexpr std::array kSetPieces{12, 38, 50, 60, 78, 99, 100, 112, 133, 150, 151, 171, 185, 200};
+
+TEST_F(LevelSetTest, EverySetPieceIsItsChaptersLargestBoardAndPlaysItsModeToTheFull) {
+    constexpr double kLargerThanMedian = 1.5;
+    constexpr std::size_t kLeastWheelPlaces = 40;
+    constexpr int kWheelRings = 4;
+    constexpr int kUsualGoal = 6;
+    constexpr int kLeastTargets = 3;
+    constexpr int kFirstWithThreeBosses = 50;
+    constexpr std::size_t kLeastSpecialKinds = 3;
+    const auto isSetPiece = [](int number) { return std::ranges::count(kSetPieces, number) > 0; };
+    for (const int gate : kGateLevels) {
+        EXPECT_TRUE(isSetPiece(gate - 1)) << "level " << gate - 1 << " ends a chapter";
+    }
+    EXPECT_TRUE(isSetPiece(kLastLevel));
+
+    for (const int number : kSetPieces) {
+        SCOPED_TRACE(number);
+        const notation::Level& piece = levels.at(number);
+        const auto [first, last] = chapterOf(number);
+        std::vector<std::size_t> sizes;
+        std::size_t largestOrdinary = 0;
+        std::size_t largestWheel = 0;
+        int mostTargets = 0;
+        int highestGoal = 0;
+        for (auto entry = levels.lower_bound(first); entry != levels.upper_bound(last); ++entry) {
+            const notation::Level& level = entry->second;
+            sizes.push_back(level.cells.size());
+            if (!isSetPiece(entry->first)) {
+                largestOrdinary = std::max(largestOrdinary, level.cells.size());
+            }
+            if (level.mode == Mode::Wheel) {
+                largestWheel = std::max(largestWheel, level.cells.size());
+            }
+            if (level.mode == piece.mode) {
+                mostTargets = std::max(mostTargets, notation::countTargets(level));
+                highestGoal = std::max(highestGoal, level.goal);
+            }
+        }
+        std::ranges::sort(sizes);
+        const double median = (static_cast<double>(sizes[(sizes.size() - 1) / 2]) + sizes[sizes.size() / 2]) / 2;
+
+        switch (piece.mode) {
+        case Mode::Wheel:
+            EXPECT_EQ(ringsOf(piece), kWheelRings);
+            EXPECT_GE(piece.cells.size(), kLeastWheelPlaces);
+            EXPECT_EQ(piece.cells.size(), largestWheel);
+            break;
+        case Mode::Classic:
+            EXPECT_GT(piece.goal, kUsualGoal);
+            EXPECT_EQ(piece.goal, highestGoal);
+            break;
+        case Mode::Hit:
+        case Mode::Save: {
+            const int least = piece.mode == Mode::Hit && number < kFirstWithThreeBosses ? 2 : kLeastTargets;
+            EXPECT_GE(notation::countTargets(piece), std::max(least, mostTargets));
+            break;
+        }
+        }
+        if (piece.mode != Mode::Wheel) {
+            EXPECT_GE(static_cast<double>(piece.cells.size()), kLargerThanMedian * median);
+            EXPECT_GE(piece.cells.size(), largestOrdinary);
+        }
+
+        std::set<Kind> kindsBefore;
+        for (auto entry = levels.begin(); entry != levels.lower_bound(number); ++entry) {
+            std::ranges::copy(specialKindsOf(entry->second), std::inserter(kindsBefore, kindsBefore.end()));
+        }
+        EXPECT_GE(specialKindsOf(piece).size(), std::min(kLeastSpecialKinds, kindsBefore.size()));
     }
 }
 
