@@ -69,8 +69,10 @@ TEST(TuningTest, RewritesOnlyTheHeadersOfTheLevelsMeasured) {
     Levels levels = readLevels(folder.path());
     levels.erase(161);
 
-    // Game n of 99 takes the casual player 20 + n / 2 shots, and the skilled one wins it at once for 1000 n points,
-    // of which it had 1000 when it reached the goal.
+    // With plenty of shots, game n of 99 takes the casual player 20 + n / 2 shots, and the skilled one wins it at once
+    // for 1000 n points, of which it had 1000 when it reached the goal. Played for real with its own shots, each game
+    // needs three more than that: only real play shows it.
+    constexpr int kRealDrift = 3;
     std::vector<Record> records;
     for (int n = 1; n < 100; ++n) {
         records.push_back(
@@ -80,12 +82,24 @@ TEST(TuningTest, RewritesOnlyTheHeadersOfTheLevelsMeasured) {
             {{kLevel, n, PlayerKind::Skilled},
              {.result = Result::Won, .shotsSpare = kPlentyOfShots - 1, .score = 1000 * n, .scoreAtGoal = 1000}});
     }
-    tuneShots(levels, records);
+    std::set<int> played;
+    tuneShots(levels, records, [&](const Levels& trial) {
+        std::vector<Record> real;
+        const int shots = trial.at(kLevel).shots;
+        played.insert(shots);
+        for (int n = 1; n < 100; ++n) {
+            const bool won = shots >= 20 + n / 2 + kRealDrift;
+            real.push_back({{kLevel, n, PlayerKind::Casual}, {.result = won ? Result::Won : Result::Lost}});
+            real.push_back({{kLevel, n, PlayerKind::Skilled}, {.result = Result::Won}});
+        }
+        return real;
+    });
     tuneStars(levels, records);
     writeHeaders(folder.path(), levels);
 
     const notation::Level tuned = readLevels(folder.path()).at(kLevel);
-    EXPECT_NEAR(tuned.shots, 20 + 50 * intendedWinRate(kLevel), 1);
+    EXPECT_NEAR(tuned.shots, 20 + kRealDrift + 50 * intendedWinRate(kLevel), 1);
+    EXPECT_TRUE(played.contains(tuned.shots - 1) && played.contains(tuned.shots)) << "the shots were not played";
     EXPECT_THAT(tuned.stars, testing::ElementsAre(500, 33000, 65000));
     EXPECT_EQ(tuned.goal, 7);
     const std::string text(std::istreambuf_iterator<char>(std::ifstream(folder / "levels.txt").rdbuf()), {});

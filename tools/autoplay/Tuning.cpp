@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <optional>
 
 #include "engine/core/Log.h"
 
@@ -21,9 +23,9 @@ constexpr std::array kRipple{0.05, -0.02, 0.02, -0.05};
 constexpr double kSkilledRate = 0.8;
 /// On top of what an easy level was measured to need, for the bad luck that a few dozen games do not show.
 constexpr int kEasyMargin = 1;
-/// The last levels are tuned for this much more than their share, so that chance does not make the finale harder
-/// than planned.
-constexpr double kFinaleMargin = 0.05;
+/// The last levels are tuned for this much more than their share: the middle of what they may be, no harder than
+/// planned and at most `kMostAstray` easier, so that the luck of other seeds than the tuning's keeps them within it.
+constexpr double kFinaleMargin = kMostAstray / 2;
 
 // As written in a level's header.
 constexpr int kFewestShots = 17;
@@ -91,15 +93,97 @@ int roundScore(double score) {
     return std::max(1, static_cast<int>(std::lround(score / step))) * step;
 }
 
-const char* remarkOn(int level, int shots, double typicalGame) {
-    if (shots > kMostShots) {
-        return ": a slog";
-    }
-    if (typicalGame < kShortestGame) {
-        return ": too short";
-    }
-    return shots < kFewestShots && !isEasy(level) ? ": too easy" : "";
+/// The casual player's share of wins that the shots are chosen for.
+double targetOf(int level) {
+    return intendedWinRate(level) + (level >= kFirstOfFinale ? kFinaleMargin : 0);
 }
+
+int marginOf(int level) {
+    return isEasy(level) ? kEasyMargin : 0;
+}
+
+/// Real play settles it within this many rounds, which a level whose wins leap about with its shots may not.
+constexpr int kMostRounds = 6;
+
+/// A level's shots, found by playing it for real: from the first guess down while the casual player wins at least
+/// the share intended and the skilled one enough, or up while not, until two neighbouring numbers lie either side.
+class ShotSearch {
+public:
+    ShotSearch(int level, int guess, double typicalGame) : m_level(level), m_next(guess), m_typicalGame(typicalGame) {}
+
+    /// The shots to play next, before the margin of an easy level; none once they are found.
+    std::optional<int> next() const { return m_next; }
+
+    /// From games that were played with `next()` shots.
+    void learn(const std::vector<Record>& records) {
+        const int shots = m_next.value();
+        m_tried[shots] = {rateOf(records, PlayerKind::Casual), rateOf(records, PlayerKind::Skilled)};
+        const bool enough = isEnough(shots);
+        const int further = enough ? shots - 1 : shots + 1;
+        const bool bracketed = m_tried.contains(further) && isEnough(further) != enough;
+        m_next = bracketed || further < kFewestShots || further > kMostShots ? std::nullopt : std::optional(further);
+    }
+
+    /// Of the numbers tried: the fewest that is enough, or its neighbour below where that lies nearer the share
+    /// and still lets the skilled player win; the most tried where none is enough.
+    int found() const {
+        const auto enough = std::ranges::find_if(m_tried, [&](const auto& tried) { return isEnough(tried.first); });
+        if (enough == m_tried.end()) {
+            return m_tried.rbegin()->first;
+        }
+        const auto below = m_tried.find(enough->first - 1);
+        if (below == m_tried.end() || below->second.skilled < kSkilledRate ||
+            std::abs(below->second.casual - targetOf(m_level)) >= std::abs(enough->second.casual - targetOf(m_level))) {
+            return enough->first;
+        }
+        return below->first;
+    }
+
+    std::string describe() const {
+        std::string text = formatted("level %3d: played for %.0f %%:", m_level, 100 * targetOf(m_level));
+        for (const auto& [shots, rates] : m_tried) {
+            text += formatted(" %d %.0f/%.0f %%", shots + marginOf(m_level), 100 * rates.casual, 100 * rates.skilled);
+        }
+        return text;
+    }
+
+    const char* remark() const {
+        const int shots = found();
+        if (shots >= kMostShots && !isEnough(shots)) {
+            return ": a slog";
+        }
+        if (m_typicalGame < kShortestGame) {
+            return ": too short";
+        }
+        return shots <= kFewestShots && !isEasy(m_level) && m_tried.contains(shots) && isEnough(shots) ? ": too easy"
+                                                                                                       : "";
+    }
+
+private:
+    struct Rates {
+        double casual = 0;
+        double skilled = 0;
+    };
+
+    double rateOf(const std::vector<Record>& records, PlayerKind player) const {
+        const std::vector<int> wins =
+            measure(records, m_level, player, [](const Record& record) { return record.isWon() ? 1 : 0; });
+        if (wins.empty()) {
+            throw std::runtime_error(formatted("level %d was not played", m_level));
+        }
+        return static_cast<double>(std::ranges::count(wins, 1)) / static_cast<double>(wins.size());
+    }
+
+    bool isEnough(int shots) const {
+        const Rates& rates = m_tried.at(shots);
+        return rates.casual >= targetOf(m_level) && rates.skilled >= kSkilledRate;
+    }
+
+    int m_level;
+    std::optional<int> m_next;
+    double m_typicalGame;
+    std::map<int, Rates> m_tried;
+};
 
 } // namespace
 
@@ -117,16 +201,37 @@ double intendedWinRate(int level) {
     return std::min(kEasyRate, std::lerp(kFirstCrest, kLastCrest, progress) - fall + ripple);
 }
 
-void tuneShots(Levels& levels, const std::vector<Record>& records) {
+void tuneShots(Levels& levels, const std::vector<Record>& plenty, const RealPlay& play) {
+    std::map<int, ShotSearch> searches;
+    for (const auto& [number, level] : levels) {
+        const double casual = quantile(measure(plenty, number, PlayerKind::Casual, shotsNeeded), targetOf(number));
+        const double skilled = quantile(measure(plenty, number, PlayerKind::Skilled, shotsNeeded), kSkilledRate);
+        const double typicalGame = quantile(measure(plenty, number, PlayerKind::Skilled, shotsFired), 0.5);
+        const int guess =
+            std::clamp(static_cast<int>(std::lround(std::max(casual, skilled))), kFewestShots, kMostShots);
+        searches.emplace(number, ShotSearch{number, guess, typicalGame});
+        std::cerr << formatted("level %3d: with plenty, casual needs %4.1f, skilled %4.1f and typically fires %4.1f\n",
+                               number, casual, skilled, typicalGame);
+    }
+    for (int round = 0; round < kMostRounds; ++round) {
+        Levels trial;
+        for (const auto& [number, search] : searches) {
+            if (const std::optional<int> shots = search.next()) {
+                trial.emplace(number, levels.at(number)).first->second.shots = shots.value() + marginOf(number);
+            }
+        }
+        if (trial.empty()) {
+            break;
+        }
+        const std::vector<Record> records = play(trial);
+        for (const auto& [number, level] : trial) {
+            searches.at(number).learn(records);
+        }
+    }
     for (auto& [number, level] : levels) {
-        const double share = intendedWinRate(number) + (number >= kFirstOfFinale ? kFinaleMargin : 0);
-        const double casual = quantile(measure(records, number, PlayerKind::Casual, shotsNeeded), share);
-        const double skilled = quantile(measure(records, number, PlayerKind::Skilled, shotsNeeded), kSkilledRate);
-        const double typicalGame = quantile(measure(records, number, PlayerKind::Skilled, shotsFired), 0.5);
-        const int shots = static_cast<int>(std::lround(std::max(casual, skilled))) + (isEasy(number) ? kEasyMargin : 0);
-        level.shots = std::clamp(shots, kFewestShots, kMostShots);
-        std::cerr << formatted("level %3d: casual needs %4.1f, skilled %4.1f and typically fires %4.1f; shots %d%s\n",
-                               number, casual, skilled, typicalGame, level.shots, remarkOn(number, shots, typicalGame));
+        const ShotSearch& search = searches.at(number);
+        level.shots = search.found() + marginOf(number);
+        std::cerr << search.describe() << formatted("; shots %d%s\n", level.shots, search.remark());
     }
 }
 

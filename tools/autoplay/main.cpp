@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <set>
 
 #include "autoplay/AimSweep.h"
@@ -74,15 +75,16 @@ Levels chosenSources(const Options& options) {
     return chosen;
 }
 
-std::vector<Game> listGames(const Options& options, const Levels& sources) {
+/// Of the levels chosen, or of those given.
+std::vector<Game> listGames(const Options& options, const Levels& sources, bool stopsAtGoal,
+                            std::optional<std::set<int>> levels = std::nullopt) {
     std::vector<Game> games;
-    for (const int level : parseNumbers(options.levels, kLastLevel)) {
+    for (const int level : levels.value_or(parseNumbers(options.levels, kLastLevel))) {
         for (const int seed : parseNumbers(options.seeds, kLastSeed)) {
             for (const std::string& name : options.players) {
                 const auto player =
                     static_cast<PlayerKind>(std::ranges::find(kPlayerNames, name) - kPlayerNames.begin());
-                games.push_back(
-                    {level, seed, player, sources.empty() ? nullptr : &sources.at(level), options.tune == "shots"});
+                games.push_back({level, seed, player, sources.empty() ? nullptr : &sources.at(level), stopsAtGoal});
                 if (!options.sounds.empty()) {
                     games.back().soundJournal =
                         formatted("%s/level-%03d-seed-%d-%s.txt", options.sounds.c_str(), level, seed, name.c_str());
@@ -93,17 +95,14 @@ std::vector<Game> listGames(const Options& options, const Levels& sources) {
     return games;
 }
 
-/// Of the workers' processor time, so that it does not depend on what else the machine is doing.
-double framesPerSecond(const std::vector<Record>& records) {
+/// Of the workers' processor time, so that it does not depend on what else the machine is doing: all the frames that
+/// they have played.
+double framesPerSecond(double frames) {
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     const auto seconds = [](timeval time) {
         return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
     };
-    double frames = 0;
-    for (const Record& record : records) {
-        frames += record.outcome.frames;
-    }
     return frames / (seconds(usage.ru_utime) + seconds(usage.ru_stime));
 }
 
@@ -174,27 +173,47 @@ bool run(const Options& options) {
     }
     if (options.aloud) {
         const Levels sources = chosenSources(options);
-        Game game = listGames(options, sources).front();
+        Game game = listGames(options, sources, false).front();
         game.thinkSeconds = options.think;
         return playAloud(game, std::cout);
     }
     Levels sources = chosenSources(options);
-    const std::vector<Game> games = listGames(options, sources);
     std::cout << kCsvHeading << '\n';
-    std::size_t played = 0;
-    const std::vector<Record> records = playAll(games, options.jobs, [&](const Record& record) {
-        std::cout << csvRow(record) << '\n';
-        if (++played % kGamesPerProgressLine == 0) {
-            std::cerr << formatted("%zu of %zu games\n", played, games.size());
+    std::ptrdiff_t unsound = 0;
+    double frames = 0;
+    const auto playAndReport = [&](const std::vector<Game>& games) {
+        std::size_t played = 0;
+        const std::vector<Record> records = playAll(games, options.jobs, [&](const Record& record) {
+            std::cout << csvRow(record) << '\n';
+            if (++played % kGamesPerProgressLine == 0) {
+                std::cerr << formatted("%zu of %zu games\n", played, games.size());
+            }
+        });
+        const auto faults =
+            std::ranges::count_if(records, [](const Record& record) { return !record.outcome.isSound; });
+        unsound += faults;
+        for (const Record& record : records) {
+            frames += record.outcome.frames;
         }
-    });
-    const auto unsound = std::ranges::count_if(records, [](const Record& record) { return !record.outcome.isSound; });
-    std::cerr << summary(records)
-              << formatted("%.0f frames a second in each job; %td games with faults\n", framesPerSecond(records),
-                           unsound);
+        std::cerr << summary(records)
+                  << formatted("%.0f frames a second in each job; %td games with faults\n", framesPerSecond(frames),
+                               faults);
+        return records;
+    };
+    const std::vector<Record> records = playAndReport(listGames(options, sources, options.tune == "shots"));
 
+    if (options.tune == "shots") {
+        tuneShots(sources, records, [&](const Levels& trial) {
+            std::set<int> numbers;
+            for (const auto& [number, level] : trial) {
+                numbers.insert(number);
+            }
+            return playAndReport(listGames(options, trial, false, numbers));
+        });
+    } else if (options.tune == "stars") {
+        tuneStars(sources, records);
+    }
     if (!options.tune.empty()) {
-        (options.tune == "shots" ? tuneShots : tuneStars)(sources, records);
         writeHeaders(options.sources, sources);
     }
     if (!options.curve.empty()) {
