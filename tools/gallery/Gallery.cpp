@@ -114,6 +114,19 @@ void addBoards(std::vector<Page>& pages) {
     }
 }
 
+/// Each board on a page of its own, large enough to judge it cell by cell.
+void addSingleBoards(std::vector<Page>& pages) {
+    static constexpr float kZoom = 0.5f;
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        const auto draw = [level](LevelDriver& game, const std::string& path) {
+            ContactSheet sheet(kZoom);
+            sheet.addRow(formatted("Level %d", level), {boardOf(game, level)});
+            sheet.save(game, path);
+        };
+        pages.push_back({formatted("board/%03d", level), StartAt::EmptyScene, draw});
+    }
+}
+
 /// Reports what went wrong, so that one bad page does not keep the others from being made.
 bool makePage(const Page& page, const fs::path& folder) {
     const fs::path path = folder / (page.name + ".png");
@@ -139,6 +152,7 @@ bool makeGallery(const fs::path& folder, const std::string& prefix) {
     addShots(pages);
     addArmatures(pages);
     addBoards(pages);
+    addSingleBoards(pages);
     std::erase_if(pages, [&](const Page& page) { return !page.name.starts_with(prefix); });
     if (pages.empty()) {
         throw std::invalid_argument("no picture's name begins with \"" + prefix + "\"");
