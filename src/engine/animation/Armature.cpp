@@ -162,9 +162,9 @@ void Armatures::load(const std::string& texture, const std::string& sheet, const
 
 void Armatures::loadAsync(const std::string& texture, const std::string& sheet, const std::string& file,
                           std::function<void()> done) {
-    const Texture* pixels = Pictures::get().readSheet(sheet, texture);
+    Pictures::get().readSheet(sheet, texture);
     load(file);
-    Textures::get().preloadAsync(pixels, std::move(done));
+    Textures::get().preloadAsync(nullptr, std::move(done));
 }
 
 std::shared_ptr<const ArmatureData> Armatures::find(const std::string& name) const {

@@ -62,7 +62,8 @@ public:
     void load(const std::string& file);
     /// Also adds the sheet that holds its pictures.
     void load(const std::string& texture, const std::string& sheet, const std::string& file);
-    /// Decodes the texture on the loader thread. `done` runs on the main thread in a later step, also on failure.
+    /// Reads the file and the frames of the sheet, but leaves the pixels to the screens that draw them. `done` runs on
+    /// the main thread in a later step, in turn with the loads of textures, also on failure.
     void loadAsync(const std::string& texture, const std::string& sheet, const std::string& file,
                    std::function<void()> done);
 

@@ -50,9 +50,10 @@ void WyxStartLayer::lodibg_delay() {
     m_sharedResourcesLoad = run(sequence(delay(kSharedResourcesDelay), call(lodibg_otherthing)));
 }
 
+// Only their frames: their pixels come with the screens that draw them.
 void WyxStartLayer::lodibg_otherthing() {
     for (const std::string sheet : kSharedSheets) {
-        Pictures::get().addSheet(sheet + ".plist", sheet + ".png");
+        Pictures::get().readSheet(sheet + ".plist", sheet + ".png");
     }
     LvlHeaders::getInstance()->readJson();
     MusicManager::GetInstance()->init();
@@ -81,7 +82,7 @@ void WyxStartLayer::loading() {
 
 void WyxStartLayer::create_animation(const CsvRecord& record) {
     Pictures& pictures = Pictures::get();
-    pictures.addSheet(textAt(record, AnimationColumn::Sheet));
+    pictures.readSheet(textAt(record, AnimationColumn::Sheet));
 
     FrameAnimation animation{{}, floatAt(record, AnimationColumn::SecondsPerFrame)};
     const std::string prefix = textAt(record, AnimationColumn::FramePrefix);
