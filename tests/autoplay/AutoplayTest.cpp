@@ -106,6 +106,32 @@ TEST(TuningTest, RewritesOnlyTheHeadersOfTheLevelsMeasured) {
     EXPECT_THAT(text, testing::AllOf(testing::StartsWith("# Its name.\n"), testing::EndsWith("G\n\n" + other)));
 }
 
+TEST(TuningTest, GivesAnEasyLevelOneShotMoreThanRealPlayNeeds) {
+    constexpr int kLevel = 5;
+    const TempFolder folder;
+    folder.write("levels.txt", "level 5: goal 7\nR G B R G B R G B R G\n");
+    Levels levels = readLevels(folder.path());
+    // Game n of 99 needs 10 + n / 5 shots: 27 win 90 % of them and 28 win 95 %, which lies nearer the 93 % intended.
+    const auto needs = [](int n) { return 10 + n / 5; };
+    std::vector<Record> plenty;
+    for (int n = 1; n < 100; ++n) {
+        for (const PlayerKind player : {PlayerKind::Casual, PlayerKind::Skilled}) {
+            plenty.push_back({{kLevel, n, player}, {.result = Result::Won, .shotsSpare = kPlentyOfShots - needs(n)}});
+        }
+    }
+    tuneShots(levels, plenty, [&](const Levels& trial) {
+        std::vector<Record> real;
+        for (int n = 1; n < 100; ++n) {
+            const bool won = trial.at(kLevel).shots >= needs(n);
+            for (const PlayerKind player : {PlayerKind::Casual, PlayerKind::Skilled}) {
+                real.push_back({{kLevel, n, player}, {.result = won ? Result::Won : Result::Lost}});
+            }
+        }
+        return real;
+    });
+    EXPECT_EQ(levels.at(kLevel).shots, 28 + 1);
+}
+
 TEST(CurveTest, RedrawingTheChangedLevelsDrawsWhatRedrawingAllWould) {
     const TempFolder folder;
     folder.write("levels.txt",

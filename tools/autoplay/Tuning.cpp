@@ -142,7 +142,7 @@ public:
     std::string describe() const {
         std::string text = formatted("level %3d: played for %.0f %%:", m_level, 100 * targetOf(m_level));
         for (const auto& [shots, rates] : m_tried) {
-            text += formatted(" %d %.0f/%.0f %%", shots + marginOf(m_level), 100 * rates.casual, 100 * rates.skilled);
+            text += formatted(" %d %.0f/%.0f %%", shots, 100 * rates.casual, 100 * rates.skilled);
         }
         return text;
     }
@@ -217,7 +217,7 @@ void tuneShots(Levels& levels, const std::vector<Record>& plenty, const RealPlay
         Levels trial;
         for (const auto& [number, search] : searches) {
             if (const std::optional<int> shots = search.next()) {
-                trial.emplace(number, levels.at(number)).first->second.shots = shots.value() + marginOf(number);
+                trial.emplace(number, levels.at(number)).first->second.shots = shots.value();
             }
         }
         if (trial.empty()) {
