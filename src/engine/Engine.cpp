@@ -66,7 +66,13 @@ Engine::~Engine() {
 
 void Engine::finish() {
     m_parts->decodes.stop();
-    m_parts->application.reset();
+    {
+        // The end is one event, and saved as one: what the screens settle as they are left (the gold paid for a
+        // booster that no level has used, say), then what the player data holds.
+        const Store::Batch batch;
+        m_parts->director.exitScenes();
+        m_parts->application.reset();
+    }
     m_parts->store.close();
 }
 

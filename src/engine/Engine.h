@@ -32,9 +32,9 @@ public:
     ~Engine();
 
     /// The end of the process, which is to follow at once, without the engine being destroyed: the decode pool
-    /// begins nothing more, the application runs its shut-down, and the store is closed. Nothing else is let go of,
-    /// for the system frees a process's memory and the display server its window. On any thread, while the main
-    /// thread runs none of the game's code and will run no more of it.
+    /// begins nothing more, the running scene is left, the application runs its shut-down, and the store is closed.
+    /// Nothing is let go of, for the system frees a process's memory and the display server its window. On any
+    /// thread, while the main thread runs none of the game's code and will run no more of it.
     void finish();
 
     /// Takes the application over and calls its launch hook.

@@ -22,6 +22,12 @@ void Director::endScenes() {
     FramePool::drain();
 }
 
+void Director::exitScenes() {
+    if (m_scene) {
+        m_scene->exit();
+    }
+}
+
 void Director::step() {
     if (!m_animating) {
         return;

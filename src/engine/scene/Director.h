@@ -26,6 +26,9 @@ public:
     bool isReplacingScene() const { return m_nextScene != nullptr; }
     /// Lets go of all scenes and of everything they hold, for shutting down.
     void endScenes();
+    /// Leaves the running scene, as `endScenes` does, and lets go of nothing: for a process that is ending, whose
+    /// screens settle what they owe as they are left. A scene waiting to take over was never entered.
+    void exitScenes();
 
     /// One frame of logic: posted work, actions, updates, timers, the scene change, the frame pool.
     void step();
