@@ -2,6 +2,7 @@
 // to end from another thread are events too, so nothing here looks at anything again and again. The loop holds the
 // game but while it waits and while the renderer works, which is where the end may take it.
 
+#include <SDL_syswm.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -87,12 +88,24 @@ void Window::State::parkForGood() {
     }
 }
 
+void Window::State::vanish() {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    // The display's own call, which any thread may make and which waits for no answer. Elsewhere the window goes with
+    // the process.
+    if (SDL_GetWindowWMInfo(m_window.get(), &system) == SDL_TRUE && system.subsystem == SDL_SYSWM_X11) {
+        XUnmapWindow(system.info.x11.display, system.info.x11.window);
+        XFlush(system.info.x11.display);
+    }
+}
+
 void Window::State::end() {
     if (std::this_thread::get_id() != m_mainThread) {
         m_ending = true;
         // The main thread lets go at its next wait or frame at the latest, and takes the game no more.
         m_game.lock();
     }
+    vanish();
     Engine::get().finish();
     std::_Exit(EXIT_SUCCESS);
 }

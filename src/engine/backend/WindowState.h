@@ -41,6 +41,9 @@ private:
         return result;
     }
     [[noreturn]] static void parkForGood();
+    /// Takes the window off the screen at once, from any thread: the process may take a while yet to end on a busy
+    /// processor, since the system takes its memory back before it closes its connection to the display.
+    void vanish();
     /// Waits for an event, or until then, and handles all that are waiting; false once the game is to end.
     bool waitUntil(std::optional<SteadyClock::time_point> until);
     /// By now the application has had its say on the view and on the design size. The first picture is drawn unseen,
