@@ -50,9 +50,8 @@ struct Settings {
         if (!engine.launch(createApplication())) {
             throw std::runtime_error("the game could not start");
         }
-        window.run();
         // The end costs only what it must: the save. The system frees the memory, and the display server the window.
-        window.end();
+        window.runToTheEnd();
     }
 }
 
