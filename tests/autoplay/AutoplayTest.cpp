@@ -4,6 +4,7 @@
 #include "autoplay/Report.h"
 #include "autoplay/Tuning.h"
 #include "autoplay/Workers.h"
+#include "engine/core/Log.h"
 #include "notation/Parse.h"
 #include "support/LevelTest.h"
 
@@ -59,6 +60,27 @@ TEST(WorkersTest, ALevelThatCannotBePlayedIsStuckAndOneWithTooFewShotsIsLost) {
     EXPECT_FALSE(records[0].outcome.isSound);
     EXPECT_EQ(records[1].outcome.result, Result::Lost);
     EXPECT_TRUE(records[1].outcome.isSound);
+}
+
+TEST(WorkersTest, AWinWithNoStarIsAFaultOnlyOnTheFirstLevels) {
+    // One shot of the only colour clears the whole row: a win that scores little.
+    const struct {
+        int level;
+        const char* stars;
+        bool isSound;
+    } cases[]{
+        {3, "100 200 300", true},
+        {3, "900000 950000 990000", false},
+        {14, "900000 950000 990000", true},
+    };
+    for (const auto& [level, stars, isSound] : cases) {
+        SCOPED_TRACE(formatted("level %d, stars %s", level, stars));
+        const notation::Level source = notation::parseLevel(
+            formatted("level %d: colours 1, shots 5, stars %s\n", level, stars) + "R R R R R R R R R R R");
+        const Outcome outcome = playQuietly({{.level = level, .source = &source}}, 1).front().outcome;
+        EXPECT_EQ(outcome.result, Result::Won);
+        EXPECT_EQ(outcome.isSound, isSound);
+    }
 }
 
 TEST(TuningTest, RewritesOnlyTheHeadersOfTheLevelsMeasured) {

@@ -166,6 +166,11 @@ Outcome play(LevelDriver& driver, const Game& game) {
     outcome.frames = driver.frameCount() - firstFrame;
     const std::vector<std::string> warnings = driver.takeBadContent();
     faults.insert(warnings.begin(), warnings.end());
+    // A game that stops at its goal scores no bonus, so its stars mean nothing.
+    if (!game.stopsAtGoal && outcome.result == Result::Won && outcome.stars == 0 &&
+        game.level <= kLastLevelThatStarsEveryWin) {
+        faults.insert(formatted("won with %d points and no star", outcome.score));
+    }
     for (const std::string& fault : faults) {
         std::cerr << describe(game) + ": " + fault + '\n';
     }

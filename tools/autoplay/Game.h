@@ -24,6 +24,10 @@ struct Game {
 
 enum class Result { Won, Lost, Stuck };
 
+/// On the first levels, where a new player learns what a star is, any win earns at least one: a won popup with three
+/// empty stars reads as a failure.
+constexpr int kLastLevelThatStarsEveryWin = 12;
+
 /// Plain data, because it crosses from one process to another.
 struct Outcome {
     Result result = Result::Stuck;

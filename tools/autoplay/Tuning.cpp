@@ -36,10 +36,9 @@ constexpr int kShortestGame = 5;
 /// The first star costs this share of the weakest win measured: the lowest score with which a game reached its goal,
 /// before the bonus shots, as if it had been won on the last ball. A player who pops less on the way scores less.
 constexpr double kFirstStarShare = 0.6;
-/// On the first levels, where a new player learns what a star is, any win must earn one; sixteen games a player
-/// cannot show every way to win, so the first star asks less there.
+/// Up to `kLastLevelThatStarsEveryWin` any win must earn one; sixteen games a player cannot show every way to win, so
+/// the first star asks less there.
 constexpr double kFirstLevelsStarShare = 0.25;
-constexpr int kLastFirstLevel = 12;
 /// Of the skilled player's wins.
 constexpr double kThreeStarRate = 0.35;
 
@@ -246,7 +245,7 @@ void tuneStars(Levels& levels, const std::vector<Record>& records) {
                           std::back_inserter(atGoal));
         const int weakest = std::ranges::min(atGoal.empty() ? skilled : atGoal);
         const double three = quantile(skilled, 1 - kThreeStarRate);
-        const double share = number <= kLastFirstLevel ? kFirstLevelsStarShare : kFirstStarShare;
+        const double share = number <= kLastLevelThatStarsEveryWin ? kFirstLevelsStarShare : kFirstStarShare;
         const double one = std::min(share * weakest, three / 4);
         level.stars = {roundScore(one), roundScore((one + three) / 2), roundScore(three)};
         std::cerr << formatted("level %3d: the weakest win had %d at its goal; stars %d %d %d\n", number, weakest,

@@ -230,7 +230,7 @@ int main(int argc, char** argv) try {
     Options options;
     CLI::App app(
         "Plays levels by real touches, without a window, and prints a CSV row for each game. "
-        "A stuck game, a failed audit or bad content fails the run.");
+        "A stuck game, a failed audit, bad content or a win of levels 1 to 12 without a star fails the run.");
     app.option_defaults()->always_capture_default();
     app.add_option("--levels", options.levels, "Such as 7, 1-12 or 1-12,39")->type_name("LIST");
     app.add_option("--seeds", options.seeds, "Each sets the clock, and with it the game's luck")->type_name("LIST");
