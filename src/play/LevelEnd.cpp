@@ -3,6 +3,7 @@
 #include "app/host/AdAdapter.h"
 #include "board/AlgorithmFunc.h"
 #include "play/WyxGameScene.h"
+#include "services/ScreenTextures.h"
 
 namespace hexpot {
 namespace {
@@ -44,6 +45,7 @@ void WyxGameScene::cancle_rebirth(BubbleNum counts) {
 }
 
 void WyxGameScene::show_gameover() {
+    loadLevelEndTextures();
     stopCutscene();
     m_gameover_shown = true;
     m_game_running = false;

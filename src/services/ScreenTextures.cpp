@@ -27,8 +27,8 @@ constexpr std::array kUsedToTeach{
     "UI_Layout/UI/Lead/lead_boss.png",
 };
 
-/// In the order in which they can come up. The map follows the end of every level, and goes before what only some
-/// players see, so that there is room for it.
+/// In the order in which they can come up while the level plays. The map is not among them: it is named once the
+/// level is over, and then has the room of what play no longer needs.
 constexpr std::array kUsedLater{
     "Sheets/dialogs.png",
     "UI_mfys_hong/UI_mfys_hong.png",
@@ -45,6 +45,10 @@ constexpr std::array kUsedLater{
     "Particle/Win/UI_xingji_Effect1.png",
     "newres/bg_fuhuo.png",
 };
+/// The cutscenes of the end and the popups after them, with the stars of the won one; the timed gift may still open
+/// over them.
+constexpr std::array kUsedAtTheEnd{"Sheets/dialogs.png", "UI_CGCG/UI_CGCG1.png", "UI_CGSB/UI_CGSB1.png",
+                                   "Particle/Win/UI_xingji_Effect1.png", "Sheets/rewards.png"};
 constexpr std::array kUsedBySome{
     "newres/bg_buyitem.png",
     "newres/bg_shop.png",
@@ -99,10 +103,29 @@ void loadLevelTextures(LevelMode mode, bool teaches) {
         later.insert(later.end(), kUsedToTeach.begin(), kUsedToTeach.end());
     }
     later.insert(later.end(), kUsedLater.begin(), kUsedLater.end());
-    later.insert(later.end(), mapBackgrounds().begin(), mapBackgrounds().end());
-    later.insert(later.end(), kUsedOnMap.begin(), kUsedOnMap.end());
     later.insert(later.end(), kUsedBySome.begin(), kUsedBySome.end());
     engine::Textures::get().expect(later);
+}
+
+void loadLevelEndTextures() {
+    // The board stays under the popup that ends the level; the map it leads to comes next.
+    std::vector<std::string> files(kUsedAtOnce.begin(), kUsedAtOnce.end());
+    files.insert(files.end(), kUsedAtTheEnd.begin(), kUsedAtTheEnd.end());
+    files.insert(files.end(), mapBackgrounds().begin(), mapBackgrounds().end());
+    files.insert(files.end(), kUsedOnMap.begin(), kUsedOnMap.end());
+    engine::Textures::get().expect(files);
+}
+
+void whenMapIsReady(std::function<void()> then) {
+    engine::Textures& textures = engine::Textures::get();
+    // Those still waiting their turn behind the others begin now; loads finish in the order of asking.
+    for (const std::string& file : mapBackgrounds()) {
+        textures.preloadAsync(textures.find(file), nullptr);
+    }
+    for (const char* file : kUsedOnMap) {
+        textures.preloadAsync(textures.find(file), nullptr);
+    }
+    textures.preloadAsync(nullptr, std::move(then));
 }
 
 } // namespace hexpot

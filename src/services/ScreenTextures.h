@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,8 @@
 namespace hexpot {
 
 /// Keeps what the title draws, and gets ready in the background what the map draws, with the sheets of the
-/// backgrounds near its view: the title leads only to the map. A level then gets those backgrounds ready for the map
-/// that follows it.
+/// backgrounds near its view: the title leads only to the map. The end of a level then gets those backgrounds ready
+/// for the map that follows it.
 void loadTitleTextures(const std::vector<std::string>& backgrounds);
 
 /// The same, and what the first frame of a level will draw, for the map leads to a level.
@@ -19,5 +20,12 @@ void loadMapTextures(const std::vector<std::string>& backgrounds);
 /// Gets ready what a level may come to draw, so that no frame of it waits for an image to be decoded: the opening
 /// cutscene at once, and the rest in the background. A level that teaches may show a tip, or hand over an item.
 void loadLevelTextures(LevelMode mode, bool teaches);
+
+/// Once a level is over, lets go of what only its play draws and gets ready the map that follows it, while the end's
+/// cutscene and popup show.
+void loadLevelEndTextures();
+
+/// Calls back, in a later step, once the pictures that the map draws first are there.
+void whenMapIsReady(std::function<void()> then);
 
 } // namespace hexpot

@@ -10,6 +10,8 @@
 #include "driver/TempFolder.h"
 #include "driver/game/MapSteps.h"
 #include "engine/core/Log.h"
+#include "screens/map/SelectLevel.h"
+#include "screens/play_ui/WyxGameOver.h"
 
 namespace hexpot::bench {
 namespace {
@@ -125,6 +127,40 @@ const Measurement kEntries("Entries", [] {
             game.wait(kSecondsToLeave);
         }
         reportEntry("Entering the map from level %d, by the thread's time", level, game);
+    }
+});
+
+/// A player who quits from the pause and taps through the failed popup as soon as it takes a tap. The map's pictures
+/// are decoded ahead only from the quitting on: play does not hold them.
+const Measurement kHastyLeaving("HastyLeaving", [] {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    for (const int level : {kLastLevel / 2, kLastLevel}) {
+        const TempFolder save;
+        saveAt(save, level);
+        TimedGame game(Canvas::Method::Best, save.path());
+        goToMapFromTitle(game);
+        openLevel(game, level);
+        game.tap("star_button");
+        game.waitFor("the level", [&] { return game.find<WyxGameScene>(); });
+        game.waitForPlay();
+        game.wait(kSecondsToLeave);
+        const double heldInPlay = static_cast<double>(game.textureBytes()) / (1 << 20);
+        game.tap("Image_set_button");
+        game.wait(1);
+        game.tap("Button_exit");
+        game.wait(1);
+        game.takeFrames();
+        game.tap("Button_exit");
+        game.waitFor("the failed popup to take a tap",
+                     [&] { return game.find<WyxGameOver>() && game.tryTap("Button_exit"); });
+        const auto tapped = std::chrono::steady_clock::now();
+        game.waitFor("the map", [&] { return game.find<SelectLevel>(); });
+        const Milliseconds toMap = std::chrono::steady_clock::now() - tapped;
+        game.wait(1);
+        reportEntry("Entering the map from level %d, its failed popup tapped at once, by the thread's time", level,
+                    game);
+        report("  from the tap to the map, by the clock on the wall", toMap.count(), "ms");
+        report("  textures held in play", heldInPlay, "MB");
     }
 });
 

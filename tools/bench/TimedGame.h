@@ -41,6 +41,8 @@ public:
     std::vector<Frame> takeFrames() { return std::exchange(m_frames, {}); }
     /// Takes a step, and then draws its frame again in the other way. Returns what that has cost.
     Cost stepAgainst(StraightSdl& straight);
+    /// Of the textures held now.
+    std::size_t textureBytes() const { return m_canvas.renderer().textureBytes(); }
     SDL_Renderer* sdl() const { return m_canvas.renderer().sdl(); }
 
 private:

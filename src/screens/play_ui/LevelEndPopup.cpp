@@ -3,6 +3,7 @@
 #include "data/BubbleDataMgr.h"
 #include "services/MusicManager.h"
 #include "services/SceneFlow.h"
+#include "services/ScreenTextures.h"
 #include "services/Widgets.h"
 #include "services/ZOrder.h"
 
@@ -46,8 +47,16 @@ void LevelEndPopup::touchBtnStart() {
 }
 
 void LevelEndPopup::Close_cloud() {
-    removeFromParent();
-    SceneFlow::showMap();
+    // The map's pictures are decoded from the level's end on, and a player may tap through the popup before they are
+    // there. The popup stays until then, taking no second tap, so that no frame of the map waits for them.
+    m_startButton->setTouchEnabled(false);
+    m_layout->widget("Button_exit")->setTouchEnabled(false);
+    whenMapIsReady([popup = WeakPtr<Node>(this)] {
+        if (Node* shown = popup.get(); shown && shown->parent()) {
+            shown->removeFromParent();
+            SceneFlow::showMap();
+        }
+    });
 }
 
 } // namespace hexpot
