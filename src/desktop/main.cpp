@@ -50,8 +50,9 @@ struct Settings {
         if (!engine.launch(createApplication())) {
             throw std::runtime_error("the game could not start");
         }
+        window.run();
         // The end costs only what it must: the save. The system frees the memory, and the display server the window.
-        window.runToTheEnd();
+        window.end();
     }
 }
 

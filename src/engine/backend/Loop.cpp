@@ -110,10 +110,6 @@ void Window::State::end() {
     std::_Exit(EXIT_SUCCESS);
 }
 
-void Window::State::endOnClose() {
-    m_closeWatch = std::make_unique<CloseWatch>(*m_window, [this] { end(); });
-}
-
 void Window::run() {
     m_state->run();
     // Answered: a later window runs until its own request, and not a second one sent to this.
@@ -121,12 +117,6 @@ void Window::run() {
 }
 
 void Window::end() {
-    m_state->end();
-}
-
-void Window::runToTheEnd() {
-    m_state->endOnClose();
-    m_state->run();
     m_state->end();
 }
 

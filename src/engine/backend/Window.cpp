@@ -147,7 +147,6 @@ bool Window::State::present() {
     Engine::get().draw(m_list);
     // The renderer reads the list and the textures, which the end does not touch.
     const bool drawn = released([&] {
-        const CloseWatch::Filling filling(m_closeWatch.get());
         if (!m_renderer.draw(m_list, visibleSize(), fitFrame(visibleSize(), width, height), kBlack)) {
             return false;
         }

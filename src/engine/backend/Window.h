@@ -19,9 +19,6 @@ public:
     void setIcon(const std::string& picture);
     /// Steps and draws the game until the window is closed or asked to end.
     void run();
-    /// Steps and draws the game until the window is closed or asked to end, and then ends it as `end` does. The close
-    /// button ends it at once, even while a frame is being filled.
-    [[noreturn]] void runToTheEnd();
     /// From any thread, while the window lives: `run` returns as if the player had closed the window, now or, when
     /// it is not running, as soon as it starts.
     void askToEnd();

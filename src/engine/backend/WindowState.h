@@ -5,7 +5,6 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/backend/CloseWatch.h"
 #include "engine/backend/Events.h"
 #include "engine/backend/Renderer.h"
 #include "engine/backend/Sdl.h"
@@ -27,8 +26,6 @@ public:
     void setIcon(const Bitmap& icon);
     void run();
     [[noreturn]] void end();
-    /// From now on the close button ends the game even while a frame is being filled.
-    void endOnClose();
 
 private:
     /// Lets go of the game for the length of `work`, which touches none of it. When the end has been asked for
@@ -72,8 +69,6 @@ private:
     DrawList m_list;
     SteadyClock::time_point m_countingSince = SteadyClock::now();
     int m_framesCounted = 0;
-    /// First to go: its thread may end the game.
-    std::unique_ptr<CloseWatch> m_closeWatch;
 };
 
 } // namespace engine
