@@ -53,6 +53,10 @@ void Window::State::run() {
             if (Events::closeWaiting()) {
                 return;
             }
+            // Another thread waits to end the game: it gets it at the frame, which then does not begin.
+            if (m_ending) {
+                break;
+            }
         }
         if (steps > 0) {
             waitingForPictures = !present();

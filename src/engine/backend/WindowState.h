@@ -28,11 +28,14 @@ public:
     [[noreturn]] void end();
 
 private:
-    /// Lets go of the game for the length of `work`, which touches none of it. When the end has been asked for
-    /// meanwhile, the main thread takes the game no more, and waits for the process to end.
+    /// Lets go of the game for the length of `work`, which touches none of it. Once the end has been asked for, the
+    /// main thread begins no such work (no frame, no wait), takes the game no more, and waits for the process to end.
     template <class Work>
     auto released(Work work) {
         m_held.unlock();
+        if (m_ending) {
+            parkForGood();
+        }
         auto result = work();
         if (m_ending) {
             parkForGood();
