@@ -83,6 +83,14 @@ TEST(WorkersTest, AWinWithNoStarIsAFaultOnlyOnTheFirstLevels) {
     }
 }
 
+TEST(RandomPlayerTest, PausesThroughTheDrawerAloneWhileTheLevelEnds) {
+    // In this game a hurried shot wins, the gear is tapped in the ending, where it does nothing, and the won popup
+    // opens before the pause button is tapped: the popup's exit, of the same name, leaves for the map.
+    const Outcome outcome = playQuietly({{4, 43, PlayerKind::Random}}, 1).front().outcome;
+    EXPECT_TRUE(outcome.isSound);
+    EXPECT_EQ(outcome.result, Result::Won);
+}
+
 TEST(TuningTest, RewritesOnlyTheHeadersOfTheLevelsMeasured) {
     constexpr int kLevel = 160;
     const std::string other = "level 161: shots 9\nR G B R G B R G B R G\n";

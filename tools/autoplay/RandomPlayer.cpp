@@ -2,6 +2,7 @@
 #include "autoplay/Player.h"
 #include "data/BubbleDataMgr.h"
 #include "screens/play_ui/GameBottomPanel.h"
+#include "screens/play_ui/QvGameSet.h"
 #include "screens/play_ui/WyxPauseLayer.h"
 
 namespace hexpot::autoplay {
@@ -23,6 +24,11 @@ constexpr int kItemStock = 99;
 constexpr int kGold = 100'000;
 constexpr int kMostFramesBeforePause = 60;
 constexpr float kDrawerSeconds = 0.5f;
+
+/// Null when it has none.
+Widget* widgetIn(Node& node, std::string_view name) {
+    return dynamic_cast<Widget*>(node.findNamed(name));
+}
 
 class RandomPlayer : public Player {
 public:
@@ -82,20 +88,26 @@ private:
         return m_game.stepUntil([this] { return m_game.layer().canAim(); }, kPatienceSeconds);
     }
 
-    /// The end of the level may get in the way of either tap.
+    /// Through the drawer's own buttons: a popup that the level's end opens meanwhile has buttons of the same names,
+    /// and its exit leaves for the map. From the goal on, the drawer stays shut.
     void pause() {
-        if (!m_game.tryTap("Image_set_button")) {
+        const RefPtr<QvGameSet> drawer = m_game.find<QvGameSet>();
+        if (!m_game.tryTap(widgetIn(*drawer, "Image_set_button")) || !drawer->isOpen()) {
             return;
         }
         m_game.wait(kDrawerSeconds);
         m_game.step(m_dice.below(kMostFramesBeforePause));
-        if (m_game.tryTap("Button_exit") && m_game.find<WyxPauseLayer>()) {
-            m_game.wait(kDrawerSeconds);
-            m_game.tap("Button_Resume");
-            m_game.waitFor("the pause to end", [this] { return !m_game.find<WyxPauseLayer>(); });
+        if (m_game.tryTap(widgetIn(*drawer, "Button_exit"))) {
+            if (const RefPtr<WyxPauseLayer> paused = m_game.find<WyxPauseLayer>()) {
+                m_game.wait(kDrawerSeconds);
+                m_game.tap(widgetIn(*paused, "Button_Resume"));
+                m_game.waitFor("the pause to end", [this] { return !m_game.find<WyxPauseLayer>(); });
+            }
         }
-        // Puts the drawer away. Level with the launcher, a touch does not aim.
-        m_game.tapAt({visibleSize().width - 1, m_game.layer().launcherPoint().y});
+        if (drawer->isOpen()) {
+            // Level with the launcher, a touch does not aim.
+            m_game.tapAt({visibleSize().width - 1, m_game.layer().launcherPoint().y});
+        }
         m_game.wait(kDrawerSeconds);
     }
 };
