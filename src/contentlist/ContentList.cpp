@@ -3,7 +3,9 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
+#include <vector>
 
 namespace contentlist {
 namespace {
@@ -17,7 +19,6 @@ constexpr std::string_view kOptional = "optional";
 constexpr std::uint64_t kPrime1 = 0x9e3779b185ebca87;
 constexpr std::uint64_t kPrime2 = 0xc2b2ae3d27d4eb4f;
 constexpr std::uint64_t kPrime3 = 0x165667b19e3779f9;
-constexpr std::size_t kStripe = 32;
 
 std::uint64_t wordAt(const char* bytes) {
     std::uint64_t word = 0;
@@ -77,28 +78,55 @@ bool readNumber(std::string_view text, std::uint64_t& value, int base) {
 
 } // namespace
 
-std::uint64_t hashOf(std::string_view bytes) {
-    // Four lanes take turns with the words of each stripe, so that the processor works on them side by side.
-    std::uint64_t lanes[4] = {kPrime1, kPrime2, ~kPrime1, ~kPrime2};
-    std::size_t at = 0;
-    for (; at + kStripe <= bytes.size(); at += kStripe) {
-        for (std::size_t lane = 0; lane < 4; ++lane) {
-            lanes[lane] = mixedIn(lanes[lane], wordAt(bytes.data() + at + lane * sizeof(std::uint64_t)));
+Hasher::Hasher() : m_lanes{kPrime1, kPrime2, ~kPrime1, ~kPrime2} {}
+
+Hasher& Hasher::add(std::string_view bytes) {
+    m_size += bytes.size();
+    if (m_heldCount > 0) {
+        const std::size_t taken = std::min(kStripe - m_heldCount, bytes.size());
+        std::memcpy(m_held.data() + m_heldCount, bytes.data(), taken);
+        m_heldCount += taken;
+        bytes.remove_prefix(taken);
+        if (m_heldCount < kStripe) {
+            return *this;
         }
+        addStripe(m_held.data());
+        m_heldCount = 0;
     }
-    std::uint64_t hash = bytes.size() * kPrime3;
-    for (std::size_t lane = 0; lane < 4; ++lane) {
+    for (; bytes.size() >= kStripe; bytes.remove_prefix(kStripe)) {
+        addStripe(bytes.data());
+    }
+    std::memcpy(m_held.data(), bytes.data(), bytes.size());
+    m_heldCount = bytes.size();
+    return *this;
+}
+
+void Hasher::addStripe(const char* stripe) {
+    // Four lanes take turns with the words of each stripe, so that the processor works on them side by side.
+    for (std::size_t lane = 0; lane < m_lanes.size(); ++lane) {
+        m_lanes[lane] = mixedIn(m_lanes[lane], wordAt(stripe + lane * sizeof(std::uint64_t)));
+    }
+}
+
+std::uint64_t Hasher::finish() const {
+    std::uint64_t hash = m_size * kPrime3;
+    for (std::size_t lane = 0; lane < m_lanes.size(); ++lane) {
         constexpr int kSpread = 13;
-        hash = mixedIn(hash, std::rotl(lanes[lane], static_cast<int>(lane) * kSpread));
+        hash = mixedIn(hash, std::rotl(m_lanes[lane], static_cast<int>(lane) * kSpread));
     }
-    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
-        hash = mixedIn(hash, wordAt(bytes.data() + at));
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= m_heldCount; at += sizeof(std::uint64_t)) {
+        hash = mixedIn(hash, wordAt(m_held.data() + at));
     }
     std::uint64_t tail = 0;
-    if (at < bytes.size()) {
-        std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
+    if (at < m_heldCount) {
+        std::memcpy(&tail, m_held.data() + at, m_heldCount - at);
     }
     return finished(mixedIn(hash, tail));
+}
+
+std::uint64_t hashOf(std::string_view bytes) {
+    return Hasher().add(bytes).finish();
 }
 
 std::string Listing::faultIn(std::string_view bytes) const {
@@ -106,6 +134,27 @@ std::string Listing::faultIn(std::string_view bytes) const {
         return std::to_string(bytes.size()) + " bytes where " + std::to_string(size) + " were baked";
     }
     return hashOf(bytes) == hash ? std::string() : "other bytes than were baked";
+}
+
+std::string Listing::faultInFileAt(const std::string& path) const {
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) {
+        return "it cannot be read";
+    }
+    // A piece at a time: a tune is read whole by its decoder only, and a picture by its own.
+    constexpr std::size_t kPiece = 64 << 10;
+    std::vector<char> piece(kPiece);
+    Hasher hasher;
+    while (stream.read(piece.data(), static_cast<std::streamsize>(piece.size())) || stream.gcount() > 0) {
+        hasher.add({piece.data(), static_cast<std::size_t>(stream.gcount())});
+    }
+    if (stream.bad()) {
+        return "it cannot be read";
+    }
+    if (hasher.size() != size) {
+        return std::to_string(hasher.size()) + " bytes where " + std::to_string(size) + " were baked";
+    }
+    return hasher.finish() == hash ? std::string() : "other bytes than were baked";
 }
 
 std::string ContentList::text() const {

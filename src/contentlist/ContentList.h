@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -11,6 +12,27 @@ namespace contentlist {
 /// someone who means to fool it.
 std::uint64_t hashOf(std::string_view bytes);
 
+/// The same hash over bytes that come in pieces, so that a large file need not be held whole to be checked.
+class Hasher {
+public:
+    Hasher();
+
+    Hasher& add(std::string_view bytes);
+    std::uint64_t finish() const;
+    std::uint64_t size() const { return m_size; }
+
+private:
+    static constexpr std::size_t kStripe = 32;
+
+    void addStripe(const char* stripe);
+
+    std::array<std::uint64_t, 4> m_lanes;
+    std::uint64_t m_size = 0;
+    /// The start of a stripe that the last piece left unfinished.
+    std::array<char, kStripe> m_held{};
+    std::size_t m_heldCount = 0;
+};
+
 /// What the bake wrote under one name.
 struct Listing {
     std::uint64_t size = 0;
@@ -20,6 +42,8 @@ struct Listing {
 
     /// Why these bytes are not the ones baked; empty when they are.
     std::string faultIn(std::string_view bytes) const;
+    /// The same for the file at this path, read a piece at a time.
+    std::string faultInFileAt(const std::string& path) const;
 };
 
 /// Every file of the baked content, by its name below the content folder. The bake writes it as its last step, so a

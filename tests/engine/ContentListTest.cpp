@@ -36,6 +36,25 @@ TEST(ContentList, TheHashTellsEveryChangedByteAndEveryLength) {
     }
 }
 
+TEST(ContentList, TheHashOfAFileReadInPiecesIsThatOfItsWholeBytes) {
+    std::string bytes;
+    for (int size = 0; size < 100; ++size) {
+        bytes += static_cast<char>(size * 37 + 11);
+    }
+    for (const std::size_t length : {0, 7, 31, 32, 33, 64, 95, 100}) {
+        const std::string_view whole = std::string_view(bytes).substr(0, length);
+        for (std::size_t first = 0; first <= length; ++first) {
+            for (const std::size_t second : {std::size_t{0}, std::size_t{1}, std::size_t{33}}) {
+                const std::size_t middle = std::min(second, length - first);
+                contentlist::Hasher hasher;
+                hasher.add(whole.substr(0, first)).add(whole.substr(first, middle)).add(whole.substr(first + middle));
+                EXPECT_EQ(hasher.finish(), hashOf(whole)) << length << " bytes cut at " << first << " and " << middle;
+                EXPECT_EQ(hasher.size(), length);
+            }
+        }
+    }
+}
+
 TEST(ContentList, ItsTextReadsBackAndAFaultIsNamedWithItsLine) {
     ContentList list;
     list.files["UI_Layout/Game Win.json"] = {12, 0xfedcba9876543210, false};

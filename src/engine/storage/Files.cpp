@@ -1,8 +1,8 @@
 #include "engine/storage/Files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -12,14 +12,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// In one block of the file's size: a stream copied into a string grows by doubling, and briefly holds twice as much.
 std::optional<std::string> bytesAt(const std::string& path) {
-    const std::ifstream stream(path, std::ios::binary);
+    std::ifstream stream(path, std::ios::binary | std::ios::ate);
     if (path.empty() || !stream) {
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
+    const std::streamoff size = stream.tellg();
+    std::string content(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)), '\0');
+    stream.seekg(0);
+    if (size < 0 || !stream.read(content.data(), size)) {
+        return std::nullopt;
+    }
+    return content;
 }
 
 std::string missingOrResized(const fs::path& path, const Listing& listing) {
@@ -47,8 +52,7 @@ std::string faultInFile(const fs::path& path, const std::string& name, const Lis
     if (!fault.empty() || listing.canDoWithout || isPicture(name)) {
         return fault;
     }
-    const std::optional<std::string> bytes = bytesAt(path.string());
-    return bytes ? listing.faultIn(*bytes) : "it cannot be read";
+    return listing.faultInFileAt(path.string());
 }
 
 /// Reads the list, checks the size of every file on it and the hash of every needed file but the pictures: a few
@@ -173,8 +177,8 @@ std::string Files::checkedPath(const std::string& name) const {
             return found.path;
         }
     }
-    const std::optional<std::string> bytes = bytesAt(found.path);
-    const std::string fault = bytes ? found.listing->faultIn(*bytes) : "it cannot be read";
+    // A decoder reads such a file for itself, so only its hash is needed here.
+    const std::string fault = found.listing->faultInFileAt(found.path);
     if (!fault.empty()) {
         refuse(found.listedName, *found.listing, fault);
         return {};
