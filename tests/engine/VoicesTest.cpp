@@ -2,7 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
+
+#include "driver/Driver.h"
+#include "engine/audio/CompressedSound.h"
 
 namespace engine {
 namespace {
@@ -79,6 +86,81 @@ TEST(VoicesTest, WithEveryVoiceTakenTheOldestEffectThatDoesNotLoopMakesWay) {
     voices.stop(3);
     // Both loops, the newcomer, and the 28 quiet ones left beside them.
     EXPECT_THAT(mixed(voices, 1), Each(FloatNear(3 * kLoud + 28 * kQuiet, kQuantum / 2)));
+}
+
+std::string bytesOf(const std::string& file) {
+    const std::ifstream stream(std::filesystem::path(hexpot::bakedContentFolder()) / file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return std::move(bytes).str();
+}
+
+std::size_t framesOf(const Sound& sound) {
+    const std::unique_ptr<SoundStream> stream = sound.open();
+    std::vector<float> buffer(999 * static_cast<std::size_t>(stream->channels()));
+    std::size_t frames = 0;
+    for (std::size_t read = 1; read > 0; frames += read) {
+        read = stream->read(buffer);
+    }
+    return frames;
+}
+
+/// -120 dB.
+constexpr float kUnheard = 1e-6F;
+
+float largestDifference(std::span<const float> one, std::span<const float> other) {
+    float largest = 0;
+    for (std::size_t at = 0; at < one.size(); ++at) {
+        largest = std::max(largest, std::abs(one[at] - other[at]));
+    }
+    return largest;
+}
+
+float peakOf(std::span<const float> values) {
+    float peak = 0;
+    for (const float value : values) {
+        peak = std::max(peak, std::abs(value));
+    }
+    return peak;
+}
+
+TEST(VoicesTest, AnEffectHeldCompressedTakesAFifthOfItsSamplesAndSoundsTheSameOnEveryVoiceAndEveryLoop) {
+    for (const char* const file : {"sfx_click_generic.mp3", "sfx_feedback_hotpot_loop.mp3", "sfx_pass.mp3"}) {
+        SCOPED_TRACE(file);
+        const std::string bytes = bytesOf(file);
+        const std::unique_ptr<CompressedSound> sound = CompressedSound::from(bytes);
+        ASSERT_TRUE(sound);
+        const std::size_t frames = framesOf(*sound);
+        EXPECT_EQ(sound->heldBytes(), bytes.size());
+        EXPECT_LT(5 * sound->heldBytes(), frames * sizeof(std::int16_t));
+
+        Voices voices;
+        voices.start(*sound, 1, true);
+        // Two rounds of the loop and a little, in buffers of the device's size that do not divide it.
+        const std::vector<float> looped = mixed(voices, 2 * frames + 100);
+        const std::span<const float> first(looped.data(), 2 * frames);
+        const std::span<const float> second(looped.data() + 2 * frames, 2 * frames);
+        EXPECT_GT(peakOf(first), 0.1F);
+        // The decoder's filters start the second round from the first's last state: a difference far below hearing.
+        EXPECT_LT(largestDifference(first, second), kUnheard) << "the loop's second round differs from its first";
+
+        voices.stop(1);
+        voices.start(*sound, 2, false);
+        voices.start(*sound, 3, false);
+        const std::vector<float> twice = mixed(voices, frames + 100);
+        for (std::size_t at = 0; at < 2 * frames; ++at) {
+            ASSERT_FLOAT_EQ(twice[at], 2 * first[at]) << "at " << at;
+        }
+        EXPECT_THAT(std::span(twice).subspan(2 * frames), Each(0.0F)) << "the effect does not end";
+    }
+}
+
+TEST(VoicesTest, BytesThatHoldNoSoundAreNoCompressedEffect) {
+    std::string mpeg = bytesOf("sfx_click_generic.mp3");
+    for (const std::string& bytes :
+         {std::string(), std::string(R"({"type": "panel"})"), mpeg.substr(0, 4), std::string(4096, '\xff')}) {
+        EXPECT_FALSE(CompressedSound::from(bytes)) << bytes.size() << " bytes";
+    }
 }
 
 } // namespace

@@ -11,11 +11,13 @@
 #include <span>
 #include <utility>
 
+#include "engine/audio/CompressedSound.h"
 #include "engine/audio/FinalMix.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/audio/Voices.h"
 #include "engine/backend/Sdl.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -87,9 +89,9 @@ public:
     void load(const std::string& file) { decoded(file); }
 
     void play(const std::string& file, bool loop, Audio::EffectId id) {
-        const Samples* samples = decoded(file);
-        if (samples && mayStart(file, loop)) {
-            m_voices.start(*samples, id, loop);
+        const Sound* sound = decoded(file);
+        if (sound && mayStart(file, loop)) {
+            m_voices.start(*sound, id, loop);
         }
     }
 
@@ -106,22 +108,19 @@ public:
     bool isMusicPlaying() const { return m_music && Mix_PlayingMusic() != 0; }
 
 private:
-    /// Decoded the first time, when the title preloads it: decoding one takes a few milliseconds, too long for a
-    /// frame of play. The decoder gives the device's stereo floats, which are held as 16-bit samples instead, most of
-    /// them mono. Null when it cannot be, which is reported once.
-    const Samples* decoded(const std::string& file) {
+    /// Read the first time, when the title preloads it, and held as the file's bytes: the voices decode what they
+    /// play as they mix. Null when it cannot be, which is reported once.
+    const Sound* decoded(const std::string& file) {
         const auto [entry, isNew] = m_effects.try_emplace(file);
         const std::string& path = isNew ? m_locate(file) : "";
         if (!path.empty()) {
-            const std::unique_ptr<Mix_Chunk, MixerDeleter> chunk(Mix_LoadWAV(path.c_str()));
-            if (chunk) {
-                entry->second =
-                    heldAsSamples({reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float)});
-            } else {
-                logBadContent("%s: %s", file.c_str(), Mix_GetError());
+            std::optional<std::string> bytes = Files::get().read(path);
+            entry->second = bytes ? CompressedSound::from(std::move(*bytes)) : nullptr;
+            if (!entry->second) {
+                logBadContent("%s: not a sound that can be decoded", file.c_str());
             }
         }
-        return entry->second ? &*entry->second : nullptr;
+        return entry->second.get();
     }
 
     /// Mixes in floats, so that the sum of the voices is never clamped before the final mix has limited it.
@@ -150,7 +149,7 @@ private:
     std::atomic<std::uint64_t> m_buffersMixed = 0;
     CopyGuard m_copies;
     Locator m_locate;
-    std::map<std::string, std::optional<Samples>> m_effects;
+    std::map<std::string, std::unique_ptr<CompressedSound>> m_effects;
     Voices m_voices;
     std::unique_ptr<Mix_Music, MixerDeleter> m_music;
 };
