@@ -10,7 +10,6 @@
 
 #include "driver/Driver.h"
 #include "engine/audio/CompressedSound.h"
-#include "engine/audio/FinalMix.h"
 
 namespace engine {
 namespace {
@@ -96,11 +95,12 @@ std::string bytesOf(const std::string& file) {
     return std::move(bytes).str();
 }
 
-std::size_t framesOf(SoundStream& stream) {
-    std::vector<float> buffer(999 * static_cast<std::size_t>(stream.channels()));
+std::size_t framesOf(const Sound& sound) {
+    const std::unique_ptr<SoundStream> stream = sound.open();
+    std::vector<float> buffer(999 * static_cast<std::size_t>(stream->channels()));
     std::size_t frames = 0;
     for (std::size_t read = 1; read > 0; frames += read) {
-        read = stream.read(buffer);
+        read = stream->read(buffer);
     }
     return frames;
 }
@@ -130,7 +130,7 @@ TEST(VoicesTest, AnEffectHeldCompressedTakesAFifthOfItsSamplesAndSoundsTheSameOn
         const std::string bytes = bytesOf(file);
         const std::unique_ptr<CompressedSound> sound = CompressedSound::from(bytes);
         ASSERT_TRUE(sound);
-        const std::size_t frames = framesOf(*sound->open());
+        const std::size_t frames = framesOf(*sound);
         EXPECT_EQ(sound->heldBytes(), bytes.size());
         EXPECT_LT(5 * sound->heldBytes(), frames * sizeof(std::int16_t));
 
@@ -152,37 +152,6 @@ TEST(VoicesTest, AnEffectHeldCompressedTakesAFifthOfItsSamplesAndSoundsTheSameOn
             ASSERT_FLOAT_EQ(twice[at], 2 * first[at]) << "at " << at;
         }
         EXPECT_THAT(std::span(twice).subspan(2 * frames), Each(0.0F)) << "the effect does not end";
-    }
-}
-
-TEST(VoicesTest, ATuneIsReadFromItsFileToItsEndOrRoundAgainAndAFileWithoutOneIsRefused) {
-    const std::string path = hexpot::bakedContentFolder() + "/music/Game_Lost_DRVK_DEF.mp3";
-    constexpr std::size_t kBuffer = 1024;
-    TunePlayer once;
-    once.play(streamFromFile(path), false);
-    std::vector<float> heard;
-    while (once.isPlaying()) {
-        std::vector<float> buffer(2 * kBuffer, 0.0F);
-        once.mixInto(buffer);
-        heard.insert(heard.end(), buffer.begin(), buffer.end());
-    }
-    const std::size_t frames = framesOf(*streamFromFile(path));
-    // Each buffer is full but the last.
-    EXPECT_EQ(heard.size() / 2, (frames / kBuffer + 1) * kBuffer);
-    EXPECT_GT(frames, std::size_t{kMixRate});
-    EXPECT_GT(peakOf(heard), 0.1F);
-
-    TunePlayer looped;
-    looped.play(streamFromFile(path), true);
-    std::vector<float> round(2 * (frames + kBuffer), 0.0F);
-    looped.mixInto(round);
-    EXPECT_TRUE(looped.isPlaying());
-    EXPECT_LT(largestDifference(std::span(round).subspan(2 * frames), std::span(heard).first(2 * kBuffer)), kUnheard);
-    looped.play(nullptr, false);
-    EXPECT_FALSE(looped.isPlaying());
-
-    for (const std::string& file : {hexpot::bakedContentFolder() + "/pictures.json", path + ".missing"}) {
-        EXPECT_FALSE(streamFromFile(file)) << file;
     }
 }
 

@@ -42,61 +42,21 @@ off_t seekIn(void* handle, off_t offset, int whence) {
     return to;
 }
 
-/// A decoder of the mix's rate and format, with `channels` MPG123_MONO, MPG123_STEREO or both: it mixes down or
-/// doubles what the file has to give those, and resamples another rate.
-Decoder newDecoder(int channels) {
+/// Null when the bytes do not begin as a sound that the decoder reads. `channels` is MPG123_MONO, MPG123_STEREO or
+/// both; the decoder mixes down or doubles what the file has to give those, and resamples another rate.
+Decoder openDecoder(Source& source, int channels) {
     static const bool kStarted = mpg123_init() == MPG123_OK;
     int error = MPG123_OK;
     Decoder decoder(kStarted ? mpg123_new(nullptr, &error) : nullptr);
     if (!decoder || mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0) != MPG123_OK ||
         mpg123_format_none(decoder.get()) != MPG123_OK ||
-        mpg123_format(decoder.get(), kMixRate, channels, MPG123_ENC_FLOAT_32) != MPG123_OK) {
-        return nullptr;
-    }
-    return decoder;
-}
-
-/// Null when the bytes do not begin as a sound that the decoder reads.
-Decoder openDecoder(Source& source, int channels) {
-    Decoder decoder = newDecoder(channels);
-    if (!decoder || mpg123_replace_reader_handle(decoder.get(), readFrom, seekIn, nullptr) != MPG123_OK ||
+        mpg123_format(decoder.get(), kMixRate, channels, MPG123_ENC_FLOAT_32) != MPG123_OK ||
+        mpg123_replace_reader_handle(decoder.get(), readFrom, seekIn, nullptr) != MPG123_OK ||
         mpg123_open_handle(decoder.get(), &source) != MPG123_OK) {
         return nullptr;
     }
     return decoder;
 }
-
-std::size_t readFrames(mpg123_handle& decoder, std::span<float> into, int channels) {
-    auto* const out = reinterpret_cast<unsigned char*>(into.data());
-    std::size_t filled = 0;
-    while (filled < into.size_bytes()) {
-        std::size_t done = 0;
-        const int result = mpg123_read(&decoder, out + filled, into.size_bytes() - filled, &done);
-        filled += done;
-        // The format is the one asked for, so a new one is news of the first frame only.
-        if ((result != MPG123_OK && result != MPG123_NEW_FORMAT) || (result == MPG123_OK && done == 0)) {
-            break;
-        }
-    }
-    return filled / (sizeof(float) * static_cast<std::size_t>(channels));
-}
-
-bool rewound(mpg123_handle& decoder) {
-    return mpg123_seek(&decoder, 0, SEEK_SET) >= 0;
-}
-
-/// A tune, read from its file as it sounds, in both speakers.
-class FileStream : public SoundStream {
-public:
-    explicit FileStream(Decoder decoder) : m_decoder(std::move(decoder)) {}
-
-    int channels() const override { return 2; }
-    std::size_t read(std::span<float> into) override { return readFrames(*m_decoder, into, 2); }
-    bool rewind() override { return rewound(*m_decoder); }
-
-private:
-    Decoder m_decoder;
-};
 
 class DecodingStream : public SoundStream {
 public:
@@ -109,8 +69,22 @@ public:
 
     int channels() const override { return m_channels; }
 
-    std::size_t read(std::span<float> into) override { return readFrames(*m_decoder, into, m_channels); }
-    bool rewind() override { return rewound(*m_decoder); }
+    std::size_t read(std::span<float> into) override {
+        auto* const out = reinterpret_cast<unsigned char*>(into.data());
+        std::size_t filled = 0;
+        while (filled < into.size_bytes()) {
+            std::size_t done = 0;
+            const int result = mpg123_read(m_decoder.get(), out + filled, into.size_bytes() - filled, &done);
+            filled += done;
+            // The format is the one asked for, so a new one is news of the first frame only.
+            if ((result != MPG123_OK && result != MPG123_NEW_FORMAT) || (result == MPG123_OK && done == 0)) {
+                break;
+            }
+        }
+        return filled / (sizeof(float) * static_cast<std::size_t>(m_channels));
+    }
+
+    bool rewind() override { return mpg123_seek(m_decoder.get(), 0, SEEK_SET) >= 0; }
 
 private:
     Source m_source;
@@ -142,20 +116,6 @@ std::unique_ptr<CompressedSound> CompressedSound::from(std::string bytes) {
 std::unique_ptr<SoundStream> CompressedSound::open() const {
     auto stream = std::make_unique<DecodingStream>(m_bytes, m_channels);
     return stream->start() ? std::move(stream) : nullptr;
-}
-
-std::unique_ptr<SoundStream> streamFromFile(const std::string& path) {
-    Decoder decoder = newDecoder(MPG123_STEREO);
-    if (!decoder || mpg123_open(decoder.get(), path.c_str()) != MPG123_OK) {
-        return nullptr;
-    }
-    auto stream = std::make_unique<FileStream>(std::move(decoder));
-    // Past the headers to the first sound, so that a file without any is refused here.
-    float first[2];
-    if (stream->read(first) == 0 || !stream->rewind()) {
-        return nullptr;
-    }
-    return stream;
 }
 
 } // namespace engine

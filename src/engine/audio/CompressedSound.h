@@ -25,7 +25,4 @@ private:
     int m_channels;
 };
 
-/// A tune decoded from its file as it sounds, so that only a buffer of it is held: null when the file holds none.
-std::unique_ptr<SoundStream> streamFromFile(const std::string& path);
-
 } // namespace engine

@@ -103,56 +103,35 @@ void Voices::mixInto(std::span<float> stereo) {
     }
     m_taken.clear();
     for (Voice& voice : m_voices) {
-        if (voice.stream && !addInto(*voice.stream, voice.loops, stereo, m_read)) {
-            voice = {};
+        if (voice.stream) {
+            mixVoice(voice, stereo);
         }
     }
 }
 
-bool addInto(SoundStream& stream, bool loops, std::span<float> stereo, std::vector<float>& scratch) {
+void Voices::mixVoice(Voice& voice, std::span<float> stereo) {
     const std::size_t frames = stereo.size() / 2;
-    const auto channels = static_cast<std::size_t>(stream.channels());
-    scratch.resize(std::max(scratch.size(), frames * channels));
+    const auto channels = static_cast<std::size_t>(voice.stream->channels());
+    m_read.resize(std::max(m_read.size(), frames * channels));
     // A loop that reads nothing after going back to its start would go round for ever.
     bool isRewound = false;
     for (std::size_t done = 0; done < frames;) {
-        const std::size_t count = stream.read({scratch.data(), (frames - done) * channels});
+        const std::size_t count = voice.stream->read({m_read.data(), (frames - done) * channels});
         if (count == 0) {
-            if (!loops || isRewound || !stream.rewind()) {
-                return false;
+            if (!voice.loops || isRewound || !voice.stream->rewind()) {
+                voice = {};
+                return;
             }
             isRewound = true;
             continue;
         }
         isRewound = false;
         for (std::size_t frame = 0; frame < count; ++frame) {
-            const float left = scratch[frame * channels];
+            const float left = m_read[frame * channels];
             stereo[2 * (done + frame)] += left;
-            stereo[2 * (done + frame) + 1] += channels == 2 ? scratch[frame * channels + 1] : left;
+            stereo[2 * (done + frame) + 1] += channels == 2 ? m_read[frame * channels + 1] : left;
         }
         done += count;
-    }
-    return true;
-}
-
-void TunePlayer::play(std::unique_ptr<SoundStream> tune, bool loops) {
-    {
-        const std::scoped_lock lock(m_mutex);
-        std::swap(m_tune, tune);
-        m_loops = loops;
-    }
-    // The one that played is let go here, on the game's thread, and not while the mix waits.
-}
-
-bool TunePlayer::isPlaying() const {
-    const std::scoped_lock lock(m_mutex);
-    return m_tune != nullptr;
-}
-
-void TunePlayer::mixInto(std::span<float> stereo) {
-    const std::scoped_lock lock(m_mutex);
-    if (m_tune && !addInto(*m_tune, m_loops, stereo, m_read)) {
-        m_tune.reset();
     }
 }
 

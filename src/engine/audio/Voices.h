@@ -46,26 +46,6 @@ public:
 /// Interleaved stereo floats as the device's decoder gives them; one channel when both are the same throughout.
 Samples heldAsSamples(std::span<const float> stereo);
 
-/// Adds the stream's next frames into interleaved stereo, going back to its start at its end if it loops; false once
-/// it has ended.
-bool addInto(SoundStream& stream, bool loops, std::span<float> stereo, std::vector<float>& scratch);
-
-/// The one tune, which the game changes while the device's thread mixes it.
-class TunePlayer {
-public:
-    /// In place of the one that plays; none stops it.
-    void play(std::unique_ptr<SoundStream> tune, bool loops);
-    /// Until a tune that does not loop has ended.
-    bool isPlaying() const;
-    void mixInto(std::span<float> stereo);
-
-private:
-    mutable std::mutex m_mutex;
-    std::unique_ptr<SoundStream> m_tune;
-    bool m_loops = false;
-    std::vector<float> m_read;
-};
-
 /// The effects that sound now, on a fixed number of voices, added into the mix's buffers. The game starts and stops
 /// them while the device's thread mixes; what is started begins with the next buffer mixed. A sound is opened and read
 /// on the mixing thread, so that the game's thread never waits for it to be decoded, nor for a mix to end.
@@ -95,6 +75,7 @@ private:
     };
 
     void take(const Request& request);
+    void mixVoice(Voice& voice, std::span<float> stereo);
 
     std::mutex m_mutex;
     std::vector<Request> m_requests;

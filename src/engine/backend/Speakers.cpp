@@ -1,5 +1,6 @@
 #include "engine/backend/Speakers.h"
 
+#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,6 +23,12 @@ namespace engine {
 namespace {
 
 constexpr int kStereo = 2;
+constexpr int kForever = -1;
+
+struct MixerDeleter {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
 
 /// Discards what is written to stderr while it lives: the system's sound libraries complain there by the page.
 class QuietStderr {
@@ -45,8 +52,7 @@ private:
 /// The full path of a sound file, or empty.
 using Locator = std::function<const std::string&(const std::string&)>;
 
-/// An open sound device, with the sounds that have been read for it. The device's thread mixes the tune and the
-/// effects in floats, so that their sum is never clamped before the final mix has limited it.
+/// An open sound device, with the sounds that have been decoded for it.
 class Mixer {
 public:
     explicit Mixer(Locator locate) : m_locate(std::move(locate)) {}
@@ -58,26 +64,27 @@ public:
         {
             const QuietStderr quiet;
             mixer = std::make_unique<Mixer>(locate);
-            if (!mixer->start()) {
-                reason = SDL_GetError();
-            }
+            reason = SDL_GetError();
         }
-        if (!mixer->m_device) {
+        if (!mixer->m_open) {
             logWarning("there is no sound device (%s); playing on in silence", reason.c_str());
             return nullptr;
         }
+        // The effects are mixed by the game's own voices.
+        Mix_AllocateChannels(0);
+        mixer->hookFinalMix();
         return mixer;
     }
 
-    /// The device stops before the sounds that it reads are let go.
+    /// The device stops before the effects that its voices read are let go.
     ~Mixer() {
-        if (m_device) {
-            SDL_CloseAudioDevice(m_device);
+        m_music.reset();
+        if (m_open) {
+            Mix_SetPostMix(nullptr, nullptr);
+            Mix_CloseAudio();
         }
+        Mix_Quit();
     }
-
-    Mixer(const Mixer&) = delete;
-    Mixer& operator=(const Mixer&) = delete;
 
     void load(const std::string& file) { decoded(file); }
 
@@ -91,47 +98,16 @@ public:
     void stop(Audio::EffectId id) { m_voices.stop(id); }
 
     void playMusic(const std::string& file, bool loop) {
-        std::unique_ptr<SoundStream> tune = streamFromFile(m_locate(file));
-        if (!tune) {
-            logBadContent("%s: not a tune that can be decoded", file.c_str());
+        m_music.reset(Mix_LoadMUS(m_locate(file).c_str()));
+        if (!m_music || Mix_PlayMusic(m_music.get(), loop ? kForever : 1) != 0) {
+            logBadContent("%s: %s", file.c_str(), Mix_GetError());
         }
-        m_tune.play(std::move(tune), loop);
     }
 
-    void stopMusic() { m_tune.play(nullptr, false); }
-    bool isMusicPlaying() const { return m_tune.isPlaying(); }
+    void stopMusic() { m_music.reset(); }
+    bool isMusicPlaying() const { return m_music && Mix_PlayingMusic() != 0; }
 
 private:
-    /// The device converts whatever it needs, so the final mix always has the format it is made for.
-    bool start() {
-        if (!m_subsystem.started()) {
-            return false;
-        }
-        SDL_AudioSpec wanted{};
-        wanted.freq = kMixRate;
-        wanted.format = AUDIO_F32SYS;
-        wanted.channels = kStereo;
-        wanted.samples = kMixBufferFrames;
-        wanted.userdata = this;
-        wanted.callback = [](void* mixer, Uint8* stream, int bytes) {
-            static_cast<Mixer*>(mixer)->mix(
-                {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
-        };
-        m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-        if (m_device) {
-            SDL_PauseAudioDevice(m_device, 0);
-        }
-        return m_device != 0;
-    }
-
-    void mix(std::span<float> stereo) {
-        std::ranges::fill(stereo, 0.0F);
-        m_tune.mixInto(stereo);
-        m_voices.mixInto(stereo);
-        m_finalMix.process(stereo);
-        m_buffersMixed.fetch_add(1, std::memory_order_relaxed);
-    }
-
     /// Read the first time, when the title preloads it, and held as the file's bytes: the voices decode what they
     /// play as they mix. Null when it cannot be, which is reported once.
     const Sound* decoded(const std::string& file) {
@@ -147,19 +123,35 @@ private:
         return entry->second.get();
     }
 
+    /// Mixes in floats, so that the sum of the voices is never clamped before the final mix has limited it.
+    void hookFinalMix() {
+        Mix_SetPostMix(
+            [](void* mixer, Uint8* stream, int bytes) {
+                auto& self = *static_cast<Mixer*>(mixer);
+                const std::span<float> mix(reinterpret_cast<float*>(stream),
+                                           static_cast<std::size_t>(bytes) / sizeof(float));
+                self.m_voices.mixInto(mix);
+                self.m_finalMix.process(mix);
+                self.m_buffersMixed.fetch_add(1, std::memory_order_relaxed);
+            },
+            this);
+    }
+
     bool mayStart(const std::string& file, bool loop) {
         return loop || m_copies.admits(file, m_buffersMixed.load(std::memory_order_relaxed));
     }
 
     SdlSubsystem m_subsystem{SDL_INIT_AUDIO};
-    SDL_AudioDeviceID m_device = 0;
+    /// The device converts whatever it needs, so the final mix always has the format it is made for.
+    bool m_open = m_subsystem.started() &&
+                  Mix_OpenAudioDevice(kMixRate, AUDIO_F32SYS, kStereo, kMixBufferFrames, nullptr, 0) == 0;
     FinalMix m_finalMix;
     std::atomic<std::uint64_t> m_buffersMixed = 0;
     CopyGuard m_copies;
     Locator m_locate;
     std::map<std::string, std::unique_ptr<CompressedSound>> m_effects;
     Voices m_voices;
-    TunePlayer m_tune;
+    std::unique_ptr<Mix_Music, MixerDeleter> m_music;
 };
 
 /// Silent audio, made audible by a mixer if there is one. The device is opened at the first sound, so that it does not
