@@ -1,11 +1,24 @@
-// How soon the real game ends when it is asked to, and what the end costs it of the processors.
+// How soon the real game ends when it is asked to, what the end costs it of the processors, and the floor under that:
+// what the system's taking back of a process costs, for a window that draws through the same driver and does nothing
+// else, and for each kind of page.
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <random>
+#include <thread>
 
 #include "Figures.h"
+#include "driver/TempFolder.h"
 #include "driver/desktop/Sessions.h"
 #include "engine/core/Log.h"
 
@@ -80,6 +93,150 @@ const Measurement kShutdown("Shutdown", [] {
                fraction(milliseconds, 0.5), "ms");
         report("    longest", fraction(milliseconds, 1), "ms", kMostProcessorAfterRequest);
     }
+});
+
+/// Ends of the bare window, half of them closed and half signalled.
+constexpr int kBareWindowSessions = 10;
+/// Of a process that holds the pages of one kind and then ends.
+constexpr int kPageTrials = 9;
+constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+constexpr std::size_t kHeldMegabytes = 100;
+constexpr std::size_t kHugePage = 2 * kMegabyte;
+constexpr std::size_t kSmallPage = 4096;
+
+double millisecondsOf(const timeval& time) {
+    return static_cast<double>(time.tv_sec) * kSecond + static_cast<double>(time.tv_usec) / kSecond;
+}
+
+enum class Pages { None, Small, Huge, File };
+
+/// Maps the pages and touches each, as a program does that uses them; false when they cannot be mapped. Allocates
+/// nothing: it runs in a child forked from a process with threads.
+bool hold(Pages kind, int file) {
+    constexpr std::size_t kBytes = kHeldMegabytes * kMegabyte;
+    if (kind == Pages::Small || kind == Pages::Huge) {
+        // The system gives huge pages only to whole aligned stretches of 2 MB.
+        void* mapped = mmap(nullptr, kBytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) {
+            return false;
+        }
+        auto* aligned = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(mapped) + kHugePage - 1) &
+                                                ~std::uintptr_t{kHugePage - 1});
+        madvise(aligned, kBytes, kind == Pages::Huge ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+        for (std::size_t at = 0; at < kBytes; at += kSmallPage) {
+            aligned[at] = 1;
+        }
+    } else if (kind == Pages::File) {
+        void* mapped = mmap(nullptr, kBytes, PROT_READ, MAP_PRIVATE, file, 0);
+        if (mapped == MAP_FAILED) {
+            return false;
+        }
+        const auto* pages = static_cast<const volatile char*>(mapped);
+        for (std::size_t at = 0; at < kBytes; at += kSmallPage) {
+            static_cast<void>(pages[at]);
+        }
+    }
+    return true;
+}
+
+/// The processor time of a child that holds the pages, from the moment it is told to end until it is reaped.
+double endHolding(Pages kind, int file, int processor) {
+    int toChild[2];
+    int toParent[2];
+    if (pipe(toChild) != 0 || pipe(toParent) != 0) {
+        throw std::runtime_error("cannot make a pipe");
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(processor, &one);
+        sched_setaffinity(0, sizeof one, &one);
+        char ready = 0;
+        if (hold(kind, file) && write(toParent[1], &ready, 1) == 1 && read(toChild[0], &ready, 1) == 1) {
+            _exit(EXIT_SUCCESS);
+        }
+        _exit(EXIT_FAILURE);
+    }
+    // Only the child's own ends are left open, so that a child that fails is read as the end of its pipe.
+    close(toChild[0]);
+    close(toParent[1]);
+    char ready = 0;
+    const bool held = pid > 0 && read(toParent[0], &ready, 1) == 1;
+    const double before = held ? processorMilliseconds(pid) : 0;
+    const bool told = held && write(toChild[1], &ready, 1) == 1;
+    close(toChild[1]);
+    close(toParent[0]);
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !told || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != EXIT_SUCCESS) {
+        throw std::runtime_error("a child that holds pages did not end in order");
+    }
+    return millisecondsOf(usage.ru_utime) + millisecondsOf(usage.ru_stime) - before;
+}
+
+/// A file as large as the pages held, in the system's cache, as a program's libraries are.
+int cachedFile(const TempFolder& folder) {
+    const std::string path = folder / "pages";
+    {
+        std::ofstream file(path, std::ios::binary);
+        const std::vector<char> megabyte(kMegabyte, 1);
+        for (std::size_t i = 0; i < kHeldMegabytes; ++i) {
+            file.write(megabyte.data(), static_cast<std::streamsize>(megabyte.size()));
+        }
+    }
+    return open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+/// Ends of a window that draws through SDL alone, on the same driver and processor as the game's sessions, and what
+/// the system's taking back of a process costs for each kind of page: the floor under the game's end.
+const Measurement kFloor("ShutdownFloor", [] {
+    const Load load(kBusyThreads);
+    std::mt19937 random(kSeed);
+    std::uniform_int_distribution<int> delay(500, 2000);
+    std::map<bool, std::vector<double>> processorByWay;
+    double megabytes = 0;
+    for (int i = 0; i < kBareWindowSessions; ++i) {
+        const bool closed = i % 2 == 0;
+        RunningProgram program(
+            Launch{.arguments = {}, .environment = {}, .processor = load.processor(), .program = HEXPOT_BARE_WINDOW});
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+        megabytes = std::max(megabytes, program.peakMegabytes());
+        const double before = processorMilliseconds(program.pid());
+        if (closed) {
+            program.requestClose();
+        } else {
+            program.sendSignal(SIGTERM);
+        }
+        const std::optional<Outcome> outcome = program.endWithin(std::chrono::seconds(30));
+        if (!outcome || outcome->exitCode != EXIT_SUCCESS) {
+            throw DriverError("the bare window did not end in order");
+        }
+        processorByWay[closed].push_back(outcome->processorMilliseconds - before);
+    }
+    report("A bare SDL window on the same driver: its peak memory", megabytes, "MB");
+    for (const auto& [closed, milliseconds] : processorByWay) {
+        report(formatted("  processor time from the request to the exit, %s: median", closed ? "closed" : "signalled"),
+               fraction(milliseconds, 0.5), "ms");
+    }
+
+    const TempFolder folder;
+    const int file = cachedFile(folder);
+    constexpr std::array kKinds{
+        std::pair{Pages::None, "nothing more"},
+        std::pair{Pages::Small, "100 MB of its own in 4 KB pages"},
+        std::pair{Pages::Huge, "100 MB of its own in 2 MB pages, as far as the system gives them"},
+        std::pair{Pages::File, "100 MB of a cached file, as a library's pages"},
+    };
+    for (const auto& [kind, what] : kKinds) {
+        std::vector<double> milliseconds;
+        for (int i = 0; i < kPageTrials; ++i) {
+            milliseconds.push_back(endHolding(kind, file, load.processor()));
+        }
+        report(formatted("The end of a process that holds %s: median", what), fraction(milliseconds, 0.5), "ms");
+    }
+    close(file);
 });
 
 } // namespace

@@ -24,7 +24,10 @@ double millisecondsOf(const timeval& time) {
     return static_cast<double>(time.tv_sec) * kPerSecond + static_cast<double>(time.tv_usec) * kPerMicrosecond;
 }
 
-std::string programPath() {
+std::string programPath(const Launch& launch) {
+    if (!launch.program.empty()) {
+        return launch.program;
+    }
     const char* named = std::getenv("HEXPOT");
     return named ? named : HEXPOT_PROGRAM;
 }
@@ -44,7 +47,7 @@ std::string programPath() {
     for (const auto& [name, value] : launch.environment) {
         setenv(name.c_str(), value.c_str(), 1);
     }
-    const std::string program = programPath();
+    const std::string program = programPath(launch);
     std::vector<char*> arguments{const_cast<char*>(program.c_str())};
     for (const std::string& argument : launch.arguments) {
         arguments.push_back(const_cast<char*>(argument.c_str()));

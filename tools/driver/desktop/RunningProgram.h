@@ -36,6 +36,8 @@ struct Launch {
     std::vector<std::pair<std::string, std::string>> environment;
     /// The one processor that it may run on.
     std::optional<int> processor;
+    /// Another program in place of the game.
+    std::string program;
 };
 
 /// Its outcome comes once it has ended; `pid` is the program's at once. It is killed if this process ends first.

@@ -185,9 +185,11 @@ SessionEnd endWhileStarting(const Load& load, const Trial& trial) {
     const std::string state = folder / "state";
     preparePlayer(game);
     int pid = 0;
-    std::future<Outcome> ending = start(
-        {.arguments = {"--save-dir", game}, .environment = {{"XDG_STATE_HOME", state}}, .processor = load.processor()},
-        pid);
+    std::future<Outcome> ending = start({.arguments = {"--save-dir", game},
+                                         .environment = {{"XDG_STATE_HOME", state}},
+                                         .processor = load.processor(),
+                                         .program = {}},
+                                        pid);
     // Before it takes its signals, the system ends it at once; from the moment it can first answer.
     const SteadyClock::time_point started = SteadyClock::now();
     while (!takesQuitSignals(pid) && SteadyClock::now() - started < kPatience) {
@@ -283,7 +285,7 @@ SessionEnd endSession(const Load& load, const Way& way, const Trial& trial) {
     const TempFolder save;
     preparePlayer(save.path());
     RunningProgram program(
-        {.arguments = {"--save-dir", save.path()}, .environment = {}, .processor = load.processor()});
+        {.arguments = {"--save-dir", save.path()}, .environment = {}, .processor = load.processor(), .program = {}});
     goTo(program, way, trial.screen);
     std::this_thread::sleep_for(trial.delay);
 
