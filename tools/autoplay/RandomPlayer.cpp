@@ -88,6 +88,13 @@ private:
         return m_game.stepUntil([this] { return m_game.layer().canAim(); }, kPatienceSeconds);
     }
 
+    /// Once the level is decided, quitting it would throw its result away.
+    void refuseIfOver(const std::string& what) const {
+        if (m_game.layer().isGoalReached() || !m_game.layer().isPlaying()) {
+            throw DriverError(what + " after the level was decided");
+        }
+    }
+
     /// Through the drawer's own buttons: a popup that the level's end opens meanwhile has buttons of the same names,
     /// and its exit leaves for the map. From the goal on, the drawer stays shut.
     void pause() {
@@ -95,10 +102,12 @@ private:
         if (!m_game.tryTap(widgetIn(*drawer, "Image_set_button")) || !drawer->isOpen()) {
             return;
         }
+        refuseIfOver("the drawer opened");
         m_game.wait(kDrawerSeconds);
         m_game.step(m_dice.below(kMostFramesBeforePause));
         if (m_game.tryTap(widgetIn(*drawer, "Button_exit"))) {
             if (const RefPtr<WyxPauseLayer> paused = m_game.find<WyxPauseLayer>()) {
+                refuseIfOver("the level paused");
                 m_game.wait(kDrawerSeconds);
                 m_game.tap(widgetIn(*paused, "Button_Resume"));
                 m_game.waitFor("the pause to end", [this] { return !m_game.find<WyxPauseLayer>(); });
