@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <cstdlib>
+#include <iostream>
 
 #include "engine/backend/Window.h"
 
@@ -49,9 +50,13 @@ Ending::Armed Ending::arm(engine::Window& window) {
 }
 
 Ending::Armed::~Armed() {
-    const std::scoped_lock lock(m_ending.m_mutex);
+    std::unique_lock lock(m_ending.m_mutex);
+    if (m_ending.m_stage == Stage::Signalled) {
+        lock.unlock();
+        m_ending.m_window->awaitEnd();
+    }
     m_ending.m_window = nullptr;
-    m_ending.m_stage = Stage::Ending;
+    m_ending.m_stage = Stage::Over;
 }
 
 void Ending::listen() {
@@ -60,22 +65,32 @@ void Ending::listen() {
         if (sigwait(&m_signals, &signal) != 0) {
             continue;
         }
-        const std::scoped_lock lock(m_mutex);
-        if (m_closing) {
-            return;
+        engine::Window* window = nullptr;
+        {
+            const std::scoped_lock lock(m_mutex);
+            if (m_closing) {
+                return;
+            }
+            if (m_stage != Stage::Running) {
+                endBy(signal);
+            }
+            m_stage = Stage::Signalled;
+            window = m_window;
         }
-        if (m_stage != Stage::Running) {
-            endBy(signal);
-        }
-        m_stage = Stage::Ending;
         // From now on the signals' own action ends the program at once. This thread ends the game itself, rather
-        // than wait for the main thread to get round to it: on a busy processor every handover costs a turn.
+        // than wait for the main thread to get round to it: on a busy processor every handover costs a turn. The lock
+        // is not held meanwhile, since the end waits for the game, which the main thread may hold as it leaves.
         for (const int other : {SIGINT, SIGTERM, SIGHUP}) {
             std::signal(other, SIG_DFL);
         }
         pthread_sigmask(SIG_UNBLOCK, &m_signals, nullptr);
-        // The lock is kept, so the window outlives the end.
-        m_window->end();
+        try {
+            window->end();
+        } catch (const std::exception& error) {
+            // The save may not be closed in order: its journal is folded in at the next start.
+            std::cerr << "hexpot: the game could not end in order: " << error.what() << '\n';
+            std::_Exit(EXIT_FAILURE);
+        }
     }
 }
 

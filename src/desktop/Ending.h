@@ -17,6 +17,8 @@ namespace hexpot {
 /// - While the game runs in its window, a signal ends it in order, as closing the window does: this thread takes the
 ///   game from the main thread between events and ends it (`Window::end`).
 /// - Once the end has begun, another signal ends the program at once, as the player who sends it wants.
+/// The window lives until the process ends once this thread has begun to end the game in it: a main thread that
+/// leaves the game meanwhile, by an exception, lets go of the game and waits for that end.
 class Ending {
 public:
     /// First thing in `main`, before any other thread is made: every later thread leaves the signals to this.
@@ -30,7 +32,8 @@ public:
     public:
         Armed(const Armed&) = delete;
         Armed& operator=(const Armed&) = delete;
-        /// The game is ending: from now on a signal ends the program at once.
+        /// The game is ending: from now on a signal ends the program at once. When a signal has begun the end
+        /// already, on the signals' thread, this lets go of the game for it and waits for the process to end.
         ~Armed();
 
     private:
@@ -42,7 +45,8 @@ public:
     [[nodiscard]] Armed arm(engine::Window& window);
 
 private:
-    enum class Stage { Starting, Running, Ending };
+    /// Signalled: the signals' thread is ending the game in the window. Over: a signal ends the program at once.
+    enum class Stage { Starting, Running, Signalled, Over };
 
     void listen();
 

@@ -92,6 +92,14 @@ void Window::State::parkForGood() {
     }
 }
 
+void Window::State::awaitEnd() {
+    // An exception that left `released` has let go already.
+    if (m_held.owns_lock()) {
+        m_held.unlock();
+    }
+    parkForGood();
+}
+
 void Window::State::vanish() {
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
@@ -122,6 +130,10 @@ void Window::run() {
 
 void Window::end() {
     m_state->end();
+}
+
+void Window::awaitEnd() {
+    m_state->awaitEnd();
 }
 
 } // namespace engine

@@ -26,6 +26,9 @@ public:
     /// game is between events. It waits for no frame and draws none: the engine saves what is pending and closes
     /// the store (`Engine::finish`), and the system takes back the rest, the window with it.
     [[noreturn]] void end();
+    /// On the main thread, once another thread has begun `end`: lets go of the game, which that thread waits for, and
+    /// waits for the process to end.
+    [[noreturn]] void awaitEnd();
 
 private:
     class State;

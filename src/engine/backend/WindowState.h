@@ -26,6 +26,7 @@ public:
     void setIcon(const Bitmap& icon);
     void run();
     [[noreturn]] void end();
+    [[noreturn]] void awaitEnd();
 
 private:
     /// Lets go of the game for the length of `work`, which touches none of it. Once the end has been asked for, the
