@@ -10,8 +10,10 @@ namespace {
 /// The witch and the cat are those of the level.
 constexpr std::array kUsedOnTitle{"Sheets/title.png", "newres/kaishijiemian_xunhuan.png", "Bubble/GameBubble.png",
                                   "Sheets/dialogs.png"};
-/// Besides the backgrounds, of which it draws two or three at a time.
-constexpr std::array kUsedOnMap{"Sheets/map.png", "Sheets/dialogs.png", "Particle/xiaomaonv/xiaomaonv0.png"};
+/// Besides the backgrounds, of which it draws two or three at a time. The start sheet has the level's dialog, the gates
+/// and the brewing clock.
+constexpr std::array kUsedOnMap{"Sheets/map.png", "Sheets/dialogs.png", "Sheets/start.png",
+                                "Particle/xiaomaonv/xiaomaonv0.png"};
 
 /// By LevelMode.
 constexpr std::array kOpeningSheets{"SJDBXX/SJDBXX1.png", "ZJXDW/ZJXDW1.png", "JJXJL/JJXJL1.png", "xmjl/xmjl1.png"};

@@ -9,9 +9,9 @@
 // Which textures each screen loads ahead.
 namespace hexpot {
 
-/// Keeps what the title draws, and gets ready in the background what the map draws, with the sheets of the
-/// backgrounds near its view: the title leads only to the map. The end of a level then gets those backgrounds ready
-/// for the map that follows it.
+/// Keeps what the title draws, and gets ready in the background what the map's first frame draws, with the sheets of
+/// the backgrounds in its view: the title leads only to the map, which loads those near its view itself. The end of a
+/// level then gets those backgrounds ready for the map that follows it.
 void loadTitleTextures(const std::vector<std::string>& backgrounds);
 
 /// The same, and what the first frame of a level will draw, for the map leads to a level.

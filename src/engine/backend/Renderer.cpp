@@ -64,6 +64,7 @@ bool Renderer::keep(const Texture& texture) {
 }
 
 void Renderer::keepOnly(const std::vector<const Texture*>& wanted) {
+    m_wanted = {wanted.begin(), wanted.end()};
     m_goingOut.clear();
     std::erase_if(m_textures, [&](const auto& entry) {
         const auto& [texture, resident] = entry;
@@ -99,8 +100,11 @@ bool Renderer::hasRoomFor(const Texture& texture) const {
 }
 
 void Renderer::upload(const Texture& texture, const Bitmap& pixels) {
-    // Fetched again, it has been asked for since.
+    // Fetched again, it has been asked for since; unless a frame alone asked for it.
     m_goingOut.erase(&texture);
+    if (m_fetchedForFrame.erase(&texture) > 0 && !m_wanted.contains(&texture)) {
+        m_goingOut.insert(&texture);
+    }
     makeRoom(bytesOf(texture));
     Resident& resident = m_textures[&texture];
     resident.texture.reset(
@@ -173,6 +177,7 @@ bool Renderer::fetchTextures(const DrawList& list) {
     if (m_texturesAwaited == 0) {
         m_texturesAwaited = static_cast<int>(missing.size());
     }
+    m_fetchedForFrame.insert(missing.begin(), missing.end());
     fetchAll(missing);
     return false;
 }

@@ -32,7 +32,8 @@ public:
     void fetch(const Texture& texture) override;
     bool isFetching(const Texture& texture) const override { return m_fetching.contains(&texture); }
     /// What the last frame drew goes too, once a frame no longer draws it: the screen that is leaving, a picture shown
-    /// only while the screen began.
+    /// only while the screen began. So does one that is not named and that a frame had to fetch, such as a dialog's
+    /// that no screen loads ahead.
     void keepOnly(const std::vector<const Texture*>& wanted) override;
     bool hasRoomFor(const Texture& texture) const override;
     Alpha alpha() const { return m_premultiplies ? Alpha::Premultiplied : Alpha::Straight; }
@@ -75,8 +76,12 @@ private:
     bool m_inSoftware = false;
     bool m_premultiplies = false;
     std::unordered_map<const Texture*, Resident> m_textures;
-    /// Drawn when the screen last named what it wants, and not among it.
+    /// Drawn when the screen last named what it wants, and not among it; or fetched since for a frame, unnamed.
     std::unordered_set<const Texture*> m_goingOut;
+    /// What the screen last named.
+    std::unordered_set<const Texture*> m_wanted;
+    /// On their way because a frame draws them.
+    std::unordered_set<const Texture*> m_fetchedForFrame;
     std::size_t m_residentBytes = 0;
     std::uint64_t m_uses = 0;
     std::uint64_t m_usesBeforeFrame = 0;

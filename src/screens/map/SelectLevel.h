@@ -42,12 +42,17 @@ public:
 
     /// The sheets of the backgrounds in view and within half a screen of it, the nearest first.
     std::vector<std::string> backgroundsNearView() const;
+    /// Those that the map's first frame draws.
+    std::vector<std::string> backgroundsInView() const { return backgroundsWithin(0); }
 
 protected:
     void onEnter() override;
     void onExit() override;
 
 private:
+    /// In design pixels from the view's edge.
+    std::vector<std::string> backgroundsWithin(float reach) const;
+
     // Setup.cpp
     void SelectLevelInit();
     void setUpScrollView();

@@ -98,7 +98,10 @@ void SelectLevel::scrollToLevel(int level) {
 }
 
 std::vector<std::string> SelectLevel::backgroundsNearView() const {
-    const float reach = visibleSize().height / 2;
+    return backgroundsWithin(visibleSize().height / 2);
+}
+
+std::vector<std::string> SelectLevel::backgroundsWithin(float reach) const {
     std::vector<std::pair<float, std::string>> near;
     for (std::size_t i = 0; i < m_backgrounds.size(); ++i) {
         const Image* background = m_backgrounds[i];

@@ -105,7 +105,7 @@ void WyxStartLayer::loadedCallBack() {
         // The map's set-up does the daily check, starts the music, and loads what the first real visit will need.
         auto* map = SelectLevel::create();
         addChild(map);
-        loadTitleTextures(map->backgroundsNearView());
+        loadTitleTextures(map->backgroundsInView());
         map->removeFromParent();
     }
     if (m_effect_loaded < m_effect_total) {
