@@ -10,10 +10,10 @@ namespace {
 /// The witch and the cat are those of the level.
 constexpr std::array kUsedOnTitle{"Sheets/title.png", "newres/kaishijiemian_xunhuan.png", "Bubble/GameBubble.png",
                                   "Sheets/dialogs.png"};
-/// Besides the backgrounds, of which it draws two or three at a time. The start sheet has the level's dialog, the gates
-/// and the brewing clock.
-constexpr std::array kUsedOnMap{"Sheets/map.png", "Sheets/dialogs.png", "Sheets/start.png",
-                                "Particle/xiaomaonv/xiaomaonv0.png"};
+/// Besides the backgrounds, of which it draws two or three at a time.
+constexpr std::array kDrawnOnMap{"Sheets/map.png", "Sheets/dialogs.png", "Particle/xiaomaonv/xiaomaonv0.png"};
+/// What its dialogs draw besides: that of a level, the gates' and the brewing clock's.
+constexpr std::array kOpenedOnMap{"Sheets/start.png"};
 
 /// By LevelMode.
 constexpr std::array kOpeningSheets{"SJDBXX/SJDBXX1.png", "ZJXDW/ZJXDW1.png", "JJXJL/JJXJL1.png", "xmjl/xmjl1.png"};
@@ -33,6 +33,8 @@ constexpr std::array kUsedToTeach{
 /// level is over, and then has the room of what play no longer needs.
 constexpr std::array kUsedLater{
     "Sheets/dialogs.png",
+    // The online gift opens by itself once its time has come.
+    "Sheets/shop.png",
     "UI_mfys_hong/UI_mfys_hong.png",
     "Sheets/rewards.png",
     "XJL_FX_Effect/XJL_FX_Effect0.png",
@@ -51,11 +53,8 @@ constexpr std::array kUsedLater{
 /// over them.
 constexpr std::array kUsedAtTheEnd{"Sheets/dialogs.png", "UI_CGCG/UI_CGCG1.png", "UI_CGSB/UI_CGSB1.png",
                                    "Particle/Win/UI_xingji_Effect1.png", "Sheets/rewards.png"};
-constexpr std::array kUsedBySome{
-    "newres/bg_buyitem.png",
-    "newres/bg_shop.png",
-    "Sheets/shop.png",
-};
+// What only a player's tap opens, the gold shop and the offer of an item, is fetched as it opens, as on the map: its
+// first frame comes once it is decoded, while the one before stays on screen.
 
 /// Where the map last stood: a level returns to the map at the place from which it was entered.
 std::vector<std::string>& mapBackgrounds() {
@@ -69,24 +68,28 @@ void loadNow(const char* file) {
     }
 }
 
-std::vector<std::string> drawnOnMap(const std::vector<std::string>& backgrounds) {
-    mapBackgrounds() = backgrounds;
-    std::vector<std::string> files = backgrounds;
-    files.insert(files.end(), kUsedOnMap.begin(), kUsedOnMap.end());
+/// What the map's first frame draws.
+std::vector<std::string> drawnOnMap() {
+    std::vector<std::string> files = mapBackgrounds();
+    files.insert(files.end(), kDrawnOnMap.begin(), kDrawnOnMap.end());
     return files;
 }
 
 } // namespace
 
-void loadTitleTextures(const std::vector<std::string>& backgrounds) {
+void loadTitleTextures(const std::vector<std::string>& inView) {
+    mapBackgrounds() = inView;
     std::vector<std::string> files(kUsedOnTitle.begin(), kUsedOnTitle.end());
-    const std::vector<std::string> map = drawnOnMap(backgrounds);
+    const std::vector<std::string> map = drawnOnMap();
     files.insert(files.end(), map.begin(), map.end());
     engine::Textures::get().expect(files);
 }
 
-void loadMapTextures(const std::vector<std::string>& backgrounds) {
-    std::vector<std::string> files = drawnOnMap(backgrounds);
+void loadMapTextures(const std::vector<std::string>& inView, const std::vector<std::string>& near) {
+    mapBackgrounds() = inView;
+    std::vector<std::string> files = drawnOnMap();
+    files.insert(files.end(), near.begin(), near.end());
+    files.insert(files.end(), kOpenedOnMap.begin(), kOpenedOnMap.end());
     files.insert(files.end(), kUsedAtOnce.begin(), kUsedAtOnce.end());
     engine::Textures::get().expect(files);
 }
@@ -105,7 +108,6 @@ void loadLevelTextures(LevelMode mode, bool teaches) {
         later.insert(later.end(), kUsedToTeach.begin(), kUsedToTeach.end());
     }
     later.insert(later.end(), kUsedLater.begin(), kUsedLater.end());
-    later.insert(later.end(), kUsedBySome.begin(), kUsedBySome.end());
     engine::Textures::get().expect(later);
 }
 
@@ -113,8 +115,8 @@ void loadLevelEndTextures() {
     // The board stays under the popup that ends the level; the map it leads to comes next.
     std::vector<std::string> files(kUsedAtOnce.begin(), kUsedAtOnce.end());
     files.insert(files.end(), kUsedAtTheEnd.begin(), kUsedAtTheEnd.end());
-    files.insert(files.end(), mapBackgrounds().begin(), mapBackgrounds().end());
-    files.insert(files.end(), kUsedOnMap.begin(), kUsedOnMap.end());
+    const std::vector<std::string> map = drawnOnMap();
+    files.insert(files.end(), map.begin(), map.end());
     engine::Textures::get().expect(files);
 }
 
@@ -124,7 +126,7 @@ void whenMapIsReady(std::function<void()> then) {
     for (const std::string& file : mapBackgrounds()) {
         textures.preloadAsync(textures.find(file), nullptr);
     }
-    for (const char* file : kUsedOnMap) {
+    for (const char* file : kDrawnOnMap) {
         textures.preloadAsync(textures.find(file), nullptr);
     }
     textures.preloadAsync(nullptr, std::move(then));

@@ -10,12 +10,13 @@
 namespace hexpot {
 
 /// Keeps what the title draws, and gets ready in the background what the map's first frame draws, with the sheets of
-/// the backgrounds in its view: the title leads only to the map, which loads those near its view itself. The end of a
-/// level then gets those backgrounds ready for the map that follows it.
-void loadTitleTextures(const std::vector<std::string>& backgrounds);
+/// the backgrounds in its view: the title leads only to the map, which loads the rest itself.
+void loadTitleTextures(const std::vector<std::string>& inView);
 
-/// The same, and what the first frame of a level will draw, for the map leads to a level.
-void loadMapTextures(const std::vector<std::string>& backgrounds);
+/// Keeps what the map draws, with the backgrounds near its view, and gets ready what its dialogs draw and what the
+/// first frame of a level will draw, for the map leads to a level. The end of a level gets the backgrounds in view
+/// ready again for the map that follows it.
+void loadMapTextures(const std::vector<std::string>& inView, const std::vector<std::string>& near);
 
 /// Gets ready what a level may come to draw, so that no frame of it waits for an image to be decoded: the opening
 /// cutscene at once, and the rest in the background. A level that teaches may show a tip, or hand over an item.

@@ -75,6 +75,7 @@ private:
     std::vector<const Image*> m_backgrounds;
     /// Those last named to be loaded ahead.
     std::vector<std::string> m_backgroundsAhead;
+    std::vector<std::string> m_backgroundsInView;
 
     // LevelButtons.cpp. An index is a level less one.
     void initLevelBt(int level);

@@ -120,9 +120,12 @@ std::vector<std::string> SelectLevel::backgroundsWithin(float reach) const {
 }
 
 void SelectLevel::loadAhead() {
-    if (std::vector<std::string> near = backgroundsNearView(); near != m_backgroundsAhead) {
+    std::vector<std::string> inView = backgroundsInView();
+    if (std::vector<std::string> near = backgroundsNearView();
+        near != m_backgroundsAhead || inView != m_backgroundsInView) {
         m_backgroundsAhead = std::move(near);
-        loadMapTextures(m_backgroundsAhead);
+        m_backgroundsInView = std::move(inView);
+        loadMapTextures(m_backgroundsInView, m_backgroundsAhead);
     }
 }
 
