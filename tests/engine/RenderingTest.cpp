@@ -232,6 +232,18 @@ TEST_P(RenderingTest, WhatCanBeReachedNextIsLoadedAheadWithinTheBudgetAndTheRest
     draw();
     EXPECT_FALSE(isThere("shown.png"));
     EXPECT_TRUE(isThere("next.png"));
+
+    // So does one that a frame had to fetch since, unnamed, as a dialog's that nothing loads ahead; what is named
+    // stays, drawn or not.
+    std::filesystem::copy(content / "quarters.png", content / "popup.png");
+    Sprite* popup = showSprite({300, 100}, "popup.png");
+    draw();
+    EXPECT_TRUE(isThere("popup.png"));
+    popup->removeFromParent();
+    draw();
+    EXPECT_FALSE(isThere("popup.png"));
+    EXPECT_TRUE(isThere("next.png"));
+    EXPECT_TRUE(isThere("huge1.png"));
     textures.setSink(nullptr);
 }
 
