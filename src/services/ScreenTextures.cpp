@@ -14,6 +14,8 @@ constexpr std::array kUsedOnTitle{"Sheets/title.png", "newres/kaishijiemian_xunh
 constexpr std::array kDrawnOnMap{"Sheets/map.png", "Sheets/dialogs.png", "Particle/xiaomaonv/xiaomaonv0.png"};
 /// What its dialogs draw besides: that of a level, the gates' and the brewing clock's.
 constexpr std::array kOpenedOnMap{"Sheets/start.png"};
+/// Of what a level draws: the title has made it, and it is too large to be made again within a frame.
+constexpr std::array kKeptOnMap{"Bubble/GameBubble.png"};
 
 /// By LevelMode.
 constexpr std::array kOpeningSheets{"SJDBXX/SJDBXX1.png", "ZJXDW/ZJXDW1.png", "JJXJL/JJXJL1.png", "xmjl/xmjl1.png"};
@@ -62,6 +64,12 @@ std::vector<std::string>& mapBackgrounds() {
     return backgrounds;
 }
 
+/// Those near its view, in view or not.
+std::vector<std::string>& nearMapBackgrounds() {
+    static std::vector<std::string> backgrounds;
+    return backgrounds;
+}
+
 void loadNow(const char* file) {
     if (const engine::Texture* texture = engine::Textures::get().find(file)) {
         engine::Textures::get().preload(*texture);
@@ -87,10 +95,18 @@ void loadTitleTextures(const std::vector<std::string>& inView) {
 
 void loadMapTextures(const std::vector<std::string>& inView, const std::vector<std::string>& near) {
     mapBackgrounds() = inView;
+    nearMapBackgrounds() = near;
+    loadLevelDialogTextures(false);
+}
+
+void loadLevelDialogTextures(bool isOpen) {
     std::vector<std::string> files = drawnOnMap();
-    files.insert(files.end(), near.begin(), near.end());
+    files.insert(files.end(), nearMapBackgrounds().begin(), nearMapBackgrounds().end());
     files.insert(files.end(), kOpenedOnMap.begin(), kOpenedOnMap.end());
-    files.insert(files.end(), kUsedAtOnce.begin(), kUsedAtOnce.end());
+    files.insert(files.end(), kKeptOnMap.begin(), kKeptOnMap.end());
+    if (isOpen) {
+        files.insert(files.end(), kUsedAtOnce.begin(), kUsedAtOnce.end());
+    }
     engine::Textures::get().expect(files);
 }
 

@@ -13,10 +13,13 @@ namespace hexpot {
 /// the backgrounds in its view: the title leads only to the map, which loads the rest itself.
 void loadTitleTextures(const std::vector<std::string>& inView);
 
-/// Keeps what the map draws, with the backgrounds near its view, and gets ready what its dialogs draw and what the
-/// first frame of a level will draw, for the map leads to a level. The end of a level gets the backgrounds in view
-/// ready again for the map that follows it.
+/// Keeps what the map draws, with the backgrounds near its view, and gets ready what its dialogs draw. The end of a
+/// level gets the backgrounds in view ready again for the map that follows it.
 void loadMapTextures(const std::vector<std::string>& inView, const std::vector<std::string>& near);
+
+/// While a level's dialog stands, gets ready as well what the first frame of the level will draw, for the dialog
+/// leads to it; once the dialog has closed without starting it, lets that go again.
+void loadLevelDialogTextures(bool isOpen);
 
 /// Gets ready what a level may come to draw, so that no frame of it waits for an image to be decoded: the opening
 /// cutscene at once, and the rest in the background. A level that teaches may show a tip, or hand over an item.

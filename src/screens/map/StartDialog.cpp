@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "screens/shop/PowerLayer.h"
+#include "services/ScreenTextures.h"
 #include "services/Widgets.h"
 #include "services/ZOrder.h"
 
@@ -102,8 +103,17 @@ void StartDialog::Enter_next_scene() {
     SceneFlow::showLevel(start);
 }
 
+void StartDialog::onEnter() {
+    Dialog::onEnter();
+    loadLevelDialogTextures(true);
+}
+
 void StartDialog::onExit() {
     m_boosters->refund();
+    // Once paid for, the level takes what it draws over from here.
+    if (!m_starting) {
+        loadLevelDialogTextures(false);
+    }
     Dialog::onExit();
 }
 

@@ -26,6 +26,7 @@ protected:
     /// Takes the chosen potion out of stock.
     virtual PotionNumber spendPotion() { return PotionNumber::None; }
 
+    void onEnter() override;
     void onExit() override;
 
 private:
