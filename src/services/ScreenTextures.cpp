@@ -70,6 +70,12 @@ std::vector<std::string>& nearMapBackgrounds() {
     return backgrounds;
 }
 
+/// A level's dialog stands over the map.
+bool& levelIsNext() {
+    static bool isNext = false;
+    return isNext;
+}
+
 void loadNow(const char* file) {
     if (const engine::Texture* texture = engine::Textures::get().find(file)) {
         engine::Textures::get().preload(*texture);
@@ -81,6 +87,17 @@ std::vector<std::string> drawnOnMap() {
     std::vector<std::string> files = mapBackgrounds();
     files.insert(files.end(), kDrawnOnMap.begin(), kDrawnOnMap.end());
     return files;
+}
+
+void nameMapTextures() {
+    std::vector<std::string> files = drawnOnMap();
+    files.insert(files.end(), nearMapBackgrounds().begin(), nearMapBackgrounds().end());
+    files.insert(files.end(), kOpenedOnMap.begin(), kOpenedOnMap.end());
+    files.insert(files.end(), kKeptOnMap.begin(), kKeptOnMap.end());
+    if (levelIsNext()) {
+        files.insert(files.end(), kUsedAtOnce.begin(), kUsedAtOnce.end());
+    }
+    engine::Textures::get().expect(files);
 }
 
 } // namespace
@@ -96,21 +113,16 @@ void loadTitleTextures(const std::vector<std::string>& inView) {
 void loadMapTextures(const std::vector<std::string>& inView, const std::vector<std::string>& near) {
     mapBackgrounds() = inView;
     nearMapBackgrounds() = near;
-    loadLevelDialogTextures(false);
+    nameMapTextures();
 }
 
 void loadLevelDialogTextures(bool isOpen) {
-    std::vector<std::string> files = drawnOnMap();
-    files.insert(files.end(), nearMapBackgrounds().begin(), nearMapBackgrounds().end());
-    files.insert(files.end(), kOpenedOnMap.begin(), kOpenedOnMap.end());
-    files.insert(files.end(), kKeptOnMap.begin(), kKeptOnMap.end());
-    if (isOpen) {
-        files.insert(files.end(), kUsedAtOnce.begin(), kUsedAtOnce.end());
-    }
-    engine::Textures::get().expect(files);
+    levelIsNext() = isOpen;
+    nameMapTextures();
 }
 
 void loadLevelTextures(LevelMode mode, bool teaches) {
+    levelIsNext() = false;
     const char* opening = kOpeningSheets.at(static_cast<std::size_t>(mode));
     for (const char* file : kUsedAtOnce) {
         loadNow(file);

@@ -121,7 +121,8 @@ std::vector<std::string> SelectLevel::backgroundsWithin(float reach) const {
 
 void SelectLevel::loadAhead() {
     std::vector<std::string> inView = backgroundsInView();
-    if (std::vector<std::string> near = backgroundsNearView();
+    // A dialog keeps the view from scrolling: those out of it can wait until it has closed.
+    if (std::vector<std::string> near = openDialog<Dialog>() ? inView : backgroundsNearView();
         near != m_backgroundsAhead || inView != m_backgroundsInView) {
         m_backgroundsAhead = std::move(near);
         m_backgroundsInView = std::move(inView);
