@@ -42,7 +42,8 @@ void playBGM() {
 } // namespace
 
 void WyxGameScene::startOpening() {
-    loadLevelTextures(m_level_data.m_mode, std::ranges::count(kTips, m_level, &Tip::level) > 0);
+    loadLevelTextures(m_level_data.m_mode, std::ranges::count(kTips, m_level, &Tip::level) > 0,
+                      m_potion_red || m_potion_yellow || m_potion_blue);
     // The fire rain strikes the top of the board, so with it the board stays where it is.
     if (m_potion_yellow) {
         run(invoke(&WyxGameScene::Check_poplayer_end));

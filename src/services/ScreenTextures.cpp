@@ -22,6 +22,8 @@ constexpr std::array kOpeningSheets{"SJDBXX/SJDBXX1.png", "ZJXDW/ZJXDW1.png", "J
 /// The owl sits in the largest cage as well as in the pause popup.
 constexpr std::array kUsedAtOnce{"Bubble/GameBubble.png", "bg_xiaochujiemian_01.jpg", "Sheets/cutscenes.png",
                                  "UI_maotouying/UI_maotouying0.png"};
+/// The banner of a potion, which shows only before the first shot.
+constexpr auto kUsedWithAPotion = "UI_mfys_hong/UI_mfys_hong.png";
 /// The tips are files of their own: as one sheet, handing them to the renderer would hold up a frame.
 constexpr std::array kUsedToTeach{
     "daojujiesuo/daojujiesuo.png",        "Sheets/tutorial.png",
@@ -37,7 +39,6 @@ constexpr std::array kUsedLater{
     "Sheets/dialogs.png",
     // The online gift opens by itself once its time has come.
     "Sheets/shop.png",
-    "UI_mfys_hong/UI_mfys_hong.png",
     "Sheets/rewards.png",
     "XJL_FX_Effect/XJL_FX_Effect0.png",
     "MFQ_Effect/MFQ_Effect1.png",
@@ -121,7 +122,7 @@ void loadLevelDialogTextures(bool isOpen) {
     nameMapTextures();
 }
 
-void loadLevelTextures(LevelMode mode, bool teaches) {
+void loadLevelTextures(LevelMode mode, bool teaches, bool hasPotion) {
     levelIsNext() = false;
     const char* opening = kOpeningSheets.at(static_cast<std::size_t>(mode));
     for (const char* file : kUsedAtOnce) {
@@ -132,6 +133,9 @@ void loadLevelTextures(LevelMode mode, bool teaches) {
     // What is there already is named too, so that it stays.
     std::vector<std::string> later(kUsedAtOnce.begin(), kUsedAtOnce.end());
     later.emplace_back(opening);
+    if (hasPotion) {
+        later.emplace_back(kUsedWithAPotion);
+    }
     if (teaches) {
         later.insert(later.end(), kUsedToTeach.begin(), kUsedToTeach.end());
     }
