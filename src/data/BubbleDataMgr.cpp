@@ -55,8 +55,15 @@ BubbleDataMgr::BubbleDataMgr()
       m_unlockedLevel(getLvLock()),
       m_itemTime(readOnlineCountdown()),
       m_showFree(readBool(Slot::FreeGift)),
-      m_clock(std::max({readTime(kTimeSeenKey), readTime(Slot::LifeClockTime), readTime(Slot::GateWaitStartTime),
-                        readTime(Slot::BrewStartTime)})) {}
+      m_clock({readTime(kTimeSeenKey), readTime(Slot::LifeClockTime), readTime(Slot::GateWaitStartTime),
+               readTime(Slot::BrewStartTime)}) {
+    // A stamp that the clock did not believe would hold its wait until the clock reached it: the wait begins now.
+    for (const Slot stamp : {Slot::LifeClockTime, Slot::GateWaitStartTime, Slot::BrewStartTime}) {
+        if (readTime(stamp) > m_clock.start()) {
+            writeTime(stamp, m_clock.start());
+        }
+    }
+}
 
 BubbleDataMgr::~BubbleDataMgr() {
     setFlag();

@@ -264,7 +264,7 @@ TEST(ProgramTest, TheWallClockSetBackADayAndRightAgainUnderTheRunningGameMovesNo
     const Outcome outcome = program.close();
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 
-    const GameDriver later(StartAt::EmptyScene, {.saveFolder = save.path()});
+    const GameDriver later(StartAt::EmptyScene, {.saveFolder = save.path(), .clock = systemClock});
     EXPECT_EQ(playerData().getLife(), 3);
     EXPECT_EQ(playerData().getLastLifeTime(), lifeClock);
     EXPECT_EQ(playerData().getStartMagic(), brewStart);

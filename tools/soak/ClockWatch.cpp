@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "data/BubbleDataMgr.h"
+#include "data/EconomyClock.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -110,6 +111,7 @@ void ClockWatch::begin(const Driver& game) {
     m_dailyReset = player.getDailyRewardTime();
     m_onlineCheated = false;
     m_loginState = player.GetRailyRewardState();
+    m_loginReset = player.getDailyRewardTime();
     m_offeredDay.reset();
     m_lastGiftDay.reset();
 }
@@ -145,9 +147,31 @@ void ClockWatch::noteRestart(const Driver& game) {
     // What touches did since the last frame belongs to the run that ends.
     noteScreens(game, false);
     follow(game);
-    // The next run starts from the latest second seen, or from the wall clock where it stands later.
-    m_economy = std::max(std::floor(m_economy), wallSeconds());
+    // The next run starts from the latest of the wall clock and the times saved, of those that lie no further ahead
+    // of it than a believable setting of the clock. A wait whose stamp lies further ahead begins at the start.
+    const BubbleDataMgr& player = playerData();
+    const double seen = std::floor(m_economy);
+    const auto wall = static_cast<TimeStamp>(wallSeconds());
+    double start = wallSeconds();
+    for (const TimeStamp saved :
+         {static_cast<TimeStamp>(seen), player.getLastLifeTime(), player.getLockTime(), player.getStartMagic()}) {
+        if (EconomyClock::isBelievable(saved, wall)) {
+            start = std::max(start, static_cast<double>(saved));
+        }
+    }
+    m_economy = start;
     m_economyAtLastFrame = m_economy;
+    const Moment atStart{std::floor(start), std::floor(start) + 1};
+    for (std::optional<Moment>* wait : {&m_lifeClock, &m_gateWait}) {
+        if (*wait && (*wait)->earliest > start) {
+            *wait = atStart;
+        }
+    }
+    if (m_brew && m_brew->start.earliest > start) {
+        m_brew->start = atStart;
+    }
+    // The online countdown runs in game time, so its end moves back with the economy's time.
+    m_onlineDue += std::min(start - seen, 0.0);
     m_mapRunsSince.reset();
 }
 
@@ -389,6 +413,12 @@ void ClockWatch::followOnlineGift() {
 
 void ClockWatch::checkLoginDays() {
     const BubbleDataMgr& player = playerData();
+    // A reset further ahead of the calendar than a believable setting of the clock is taken for damage, and the week
+    // starts over from now.
+    const TimeStamp reset = player.getDailyRewardTime();
+    if (!EconomyClock::isBelievable(std::exchange(m_loginReset, reset), reset)) {
+        m_lastGiftDay.reset();
+    }
 
     const int state = player.GetRailyRewardState();
     ++m_tally.checks;

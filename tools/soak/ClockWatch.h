@@ -148,6 +148,8 @@ private:
     bool m_onlineCheated = false;
 
     int m_loginState = 0;
+    /// The last reset of the login days seen.
+    TimeStamp m_loginReset = 0;
     /// The last reset as the latest login dialog found it.
     std::optional<TimeStamp> m_offeredDay;
     /// The day, by its last reset, that the last gift was taken for.

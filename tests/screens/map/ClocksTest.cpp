@@ -190,6 +190,18 @@ TEST_F(DailyCycleTest, AGiftTakenWithTheClockSetBackLeavesThatDayNoOtherGift) {
     EXPECT_TRUE(driver.isShown("Image_level_Login"));
 }
 
+TEST_F(DailyCycleTest, ADayDamagedYearsAheadStartsTheWeekOverRatherThanOfferingNothingUntilThen) {
+    visitAt(2026y / 3 / 4, 12h);
+    takeLoginReward();
+    playerData().setDailyDay(3);
+    playerData().setDailyRewardTime(BubbleDataMgr::getCalendarTime() + 10 * 365 * 24 * 3600);
+    driver.restart();
+    visitAt(2026y / 3 / 4, 13h);
+    EXPECT_EQ(playerData().getDailyDay(), 1);
+    EXPECT_TRUE(driver.isShown("Image_level_Login"));
+    EXPECT_FALSE(playerData().getDailyRewardFlag(1));
+}
+
 TEST_F(DailyCycleTest, TheTitleRunsTheCheckWhileItLoadsAndKeepsNoMap) {
     driver.restart(StartAt::Title);
     EXPECT_NE(playerData().getDailyRewardTime(), 0);

@@ -1,8 +1,12 @@
 #include <csignal>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "driver/TempFolder.h"
 #include "driver/game/MapSteps.h"
 #include "engine/core/Clock.h"
+#include "engine/storage/Store.h"
 #include "screens/map/AndroidLockLvl.h"
 #include "screens/shop/onlineLayer.h"
 #include "support/GameTest.h"
@@ -99,6 +103,58 @@ TEST_F(KilledGameTest, ANewWeekOfLoginRewardsBeginsUntaken) {
     EXPECT_EQ(playerData().getDailyDay(), 1);
     EXPECT_TRUE(game->isShown("Image_level_Login"));
 }
+
+struct DamagedTime {
+    const char* time;
+    /// Lives an hour after the kill, and an hour after that.
+    const char* lives;
+    const char* livesLater;
+};
+
+/// A save that holds one time damaged to a date ten years ahead, with no lives and their clock just started.
+class DamagedTimeTest : public KilledGameTest, public testing::WithParamInterface<DamagedTime> {
+protected:
+    static void damage(std::string_view time) {
+        const TimeStamp future = BubbleDataMgr::getCurrentTime() + 10 * 365 * 24 * 3600;
+        BubbleDataMgr& player = playerData();
+        const std::map<std::string_view, std::function<void()>> writers{
+            {"economy", [&] { Store::get().setString("economy_time", std::to_string(future)); }},
+            {"life clock", [&] { player.setLastTime(future); }},
+            {"gate wait", [&] { player.starLockTime(future); }},
+            {"brew", [&] { player.setStartMagic(future); }},
+        };
+        writers.at(time)();
+    }
+
+    std::string livesShown() {
+        visitMap(relaunch());
+        game->wait(0.5f);
+        return game->widget<Label>("AtlasLabel_Life_num")->text();
+    }
+};
+
+// Believed, the damage would end every wait at once, and then count no time between runs for ten years. A damaged
+// life clock begins its wait at the next start.
+TEST_P(DamagedTimeTest, NeitherEndsTheWaitsNorStopsTheTimeBetweenRuns) {
+    playAndKill([](GameDriver& /*before*/) {
+        playerData().setLife(0);
+        playerData().setLastTime(BubbleDataMgr::getCurrentTime());
+        damage(GetParam().time);
+        Store::get().flush();
+    });
+    EXPECT_EQ(livesShown(), GetParam().lives);
+    game.reset();
+    EXPECT_EQ(livesShown(), GetParam().livesLater);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTime, DamagedTimeTest,
+                         testing::Values(DamagedTime{"economy", "6", "10"}, DamagedTime{"life clock", "0", "6"},
+                                         DamagedTime{"gate wait", "6", "10"}, DamagedTime{"brew", "6", "10"}),
+                         [](const testing::TestParamInfo<DamagedTime>& damaged) {
+                             std::string name = damaged.param.time;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 } // namespace
 } // namespace hexpot
