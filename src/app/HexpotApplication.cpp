@@ -4,6 +4,7 @@
 
 #include "app/StartGame.h"
 #include "app/host/GameHelper.h"
+#include "data/BubbleDataMgr.h"
 #include "data/USERDATACenter.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,9 @@ namespace {
 
 constexpr Size kDesignSize{720, 1280};
 constexpr int kMostLaunchesCounted = 5;
+/// Game seconds between two saves of the economy's time: a game that is killed loses no more of it, should the
+/// clock stand earlier at the next start. One small write each time.
+constexpr float kSecondsBetweenTimeSaves = 10;
 
 /// For a host that has made no view: a small window with statistics, as a developer would want it.
 void createDevelopmentView() {
@@ -69,10 +73,25 @@ bool HexpotApplication::launch() {
 
 void HexpotApplication::enterBackground() {
     Director::get().stopAnimation();
+    // A game in the background is the first that a system ends to free memory.
+    keepTime();
 }
 
 void HexpotApplication::enterForeground() {
     Director::get().startAnimation();
+}
+
+void HexpotApplication::update(float seconds) {
+    m_sinceTimeKept += seconds;
+    if (m_sinceTimeKept >= kSecondsBetweenTimeSaves) {
+        keepTime();
+    }
+}
+
+void HexpotApplication::keepTime() {
+    m_sinceTimeKept = 0;
+    BubbleDataMgr& player = playerData();
+    player.setOnlineTime(player.getItemTime());
 }
 
 std::unique_ptr<Application> createApplication() {

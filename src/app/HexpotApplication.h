@@ -20,6 +20,13 @@ public:
     bool launch() override;
     void enterBackground() override;
     void enterForeground() override;
+    /// Keeps the economy's time and the online countdown in the save, on every screen alike.
+    void update(float seconds) override;
+
+private:
+    void keepTime();
+
+    float m_sinceTimeKept = 0;
 };
 
 /// The start-up hook: every host makes the application with this, and hands it to its engine.

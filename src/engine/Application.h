@@ -28,6 +28,8 @@ public:
     virtual bool launch() = 0;
     virtual void enterBackground() {}
     virtual void enterForeground() {}
+    /// Each step in the foreground, whichever screen runs, before the scene's own; `seconds` is the step's length.
+    virtual void update(float /*seconds*/) {}
 };
 
 /// The surface that the game is shown on. Either the host or the application makes it; a Window follows its settings.

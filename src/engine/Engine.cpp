@@ -106,6 +106,9 @@ void Engine::step() {
     if (m_parts->notice && !m_inBackground) {
         m_parts->notice->update(m_parts->director.animationInterval());
     }
+    if (m_parts->application && !m_inBackground) {
+        m_parts->application->update(m_parts->director.animationInterval());
+    }
     m_parts->director.step();
 }
 

@@ -14,7 +14,6 @@
 namespace hexpot {
 namespace {
 
-constexpr int kFramesBetweenSaves = 600;
 constexpr float kItemHintSeconds = 10;
 constexpr float kSwapHintSeconds = 5;
 constexpr int kWallSoundFrames = 30;
@@ -90,10 +89,6 @@ bool WyxGameScene::isAtRest() const {
 void WyxGameScene::Countdown(float dt) {
     BubbleDataMgr& player = playerData();
     if (player.getItemTime() > 0) {
-        if (++m_frame > kFramesBetweenSaves) {
-            m_frame = 0;
-            player.setOnlineTime(player.getItemTime());
-        }
         player.setItemTime(player.getItemTime() - dt);
         return;
     }

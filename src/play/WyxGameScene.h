@@ -255,8 +255,6 @@ private:
     void LightIngAll_black_off() { --m_dark_count; }
 
     bool m_game_running = false;
-    /// Frames since the online-reward countdown was saved.
-    int m_frame = 0;
     // Idle seconds towards each hint.
     float m_item_shake_time = 0;
     float m_swap_hint_time = 0;

@@ -36,11 +36,13 @@ struct Store::State {
     int batches = 0;
     bool flushAsked = false;
     int batchesSinceTry = 0;
+    long writes = 0;
 
     /// A file that failed is tried again even with nothing pending, since it may owe the values of a new file.
     void write() {
         batchesSinceTry = 0;
         if ((!pending.empty() || (file && file->isFailing())) && (!file || file->write(values, pending))) {
+            writes += file ? 1 : 0;
             pending.clear();
         }
     }
@@ -155,6 +157,10 @@ void Store::endBatch() {
 
 bool Store::isFailing() const {
     return m_state->file && m_state->file->isFailing();
+}
+
+long Store::writes() const {
+    return m_state->writes;
 }
 
 std::optional<SaveRescue> Store::rescue() const {

@@ -50,6 +50,8 @@ public:
     bool isFailing() const;
     /// Set when the save found at the start was damaged.
     std::optional<SaveRescue> rescue() const;
+    /// Transactions written to the file since it was opened.
+    long writes() const;
 
 private:
     void endBatch();

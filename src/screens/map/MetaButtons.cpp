@@ -30,7 +30,6 @@ constexpr std::array<ColumnMove, 4> kColumnMoves{{
 
 /// From the top left of the screen.
 constexpr Vec2 kVideoButtonPlace{642, -314};
-constexpr int kTicksBetweenSaves = 60;
 
 /// Dips below a scale twice and settles at it.
 Action bounceTo(float scale, float beat) {
@@ -116,10 +115,6 @@ void SelectLevel::tickOnlineReward(float dt) {
     const bool isCounting = player.getItemTime() > 0;
     m_onlineCountdownLabel->setVisible(isCounting);
     if (isCounting) {
-        if (++m_onlineSaveTicks > kTicksBetweenSaves) {
-            m_onlineSaveTicks = 0;
-            player.setOnlineTime(player.getItemTime());
-        }
         player.setItemTime(player.getItemTime() - dt);
         m_onlineCountdownLabel->setText(Countdown(static_cast<TimeStamp>(player.getItemTime())).text());
         m_onlineBadge->setVisible(false);

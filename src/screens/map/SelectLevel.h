@@ -176,8 +176,6 @@ private:
     Widget* m_onlineBadge = nullptr;
     Widget* m_loginBadge = nullptr;
     Label* m_onlineCountdownLabel = nullptr;
-    /// Ticks since the online countdown was last saved.
-    int m_onlineSaveTicks = 0;
 
     // Popups.cpp
     void addSettingsPanel();

@@ -26,7 +26,6 @@ constexpr int kLogoZ = 100;
 
 constexpr float kStartupSeconds = 1;
 constexpr float kLogoScale = 1.3f;
-constexpr int kTicksBetweenSaves = 600;
 
 Sprite* addPicture(Node* parent, const char* picture, int z = kSceneryZ) {
     Sprite* sprite = Sprite::create(picture);
@@ -196,10 +195,6 @@ void WyxStartLayer::updateOnLine(float dt) {
     BubbleDataMgr& player = playerData();
     if (player.getItemTime() > 0) {
         player.setItemTime(player.getItemTime() - 1);
-        if (++m_online_ticks > kTicksBetweenSaves) {
-            m_online_ticks = 0;
-            player.setOnlineTime(player.getItemTime());
-        }
     }
     player.setFreeTime(player.getFreeTime() + dt);
 }

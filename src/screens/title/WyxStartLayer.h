@@ -42,8 +42,6 @@ private:
     LoadingBar* m_loading_bar = nullptr;
     Widget* m_bar_bg = nullptr;
     TaskHandle m_onlineTimer;
-    /// Seconds counted down since the countdown was last saved.
-    int m_online_ticks = 0;
 
     // The loading: Loading.cpp
 

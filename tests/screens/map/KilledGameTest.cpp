@@ -1,3 +1,4 @@
+#include <array>
 #include <csignal>
 #include <functional>
 #include <map>
@@ -7,7 +8,9 @@
 #include "driver/game/MapSteps.h"
 #include "engine/core/Clock.h"
 #include "engine/storage/Store.h"
+#include "play/WyxGameScene.h"
 #include "screens/map/AndroidLockLvl.h"
+#include "screens/shop/Brewing.h"
 #include "screens/shop/onlineLayer.h"
 #include "support/GameTest.h"
 
@@ -155,6 +158,50 @@ INSTANTIATE_TEST_SUITE_P(EachTime, DamagedTimeTest,
                              std::erase(name, ' ');
                              return name;
                          });
+
+enum class Screen { Title, Map, Level };
+
+/// A game killed after 25 minutes on one screen, with a red brew of 30 minutes begun as it came there, no lives to
+/// wait for and no online countdown running: no wait writes a stamp of its own meanwhile.
+class KilledOnAScreenTest : public KilledGameTest, public testing::WithParamInterface<Screen> {};
+
+// The start after the kill, with the clock set back, counts from the latest time saved.
+TEST_P(KilledOnAScreenTest, LosesAtMostTenSecondsOfTheEconomysTimeToAClockThenSetBack) {
+    playAndKill([](GameDriver& before) {
+        standAt(36);
+        BubbleDataMgr& player = playerData();
+        player.setLife(player.getMaxPower());
+        player.SetRewardItem(kOnlineRewardsDone);
+        player.setItemTime(0);
+        player.setMagic1(0);
+        player.setRedNumber(80);
+        if (GetParam() != Screen::Title) {
+            visitMap(before);
+        }
+        if (GetParam() == Screen::Level) {
+            openLevel(before, 36);
+            before.tap("star_button");
+            before.waitFor("the level", [&] { return !before.findAll<WyxGameScene>().empty(); });
+        }
+        ASSERT_TRUE(startBrew(Potion::Red));
+        before.wait(25 * 60);
+    });
+    options.clock -= 25h;
+    visitMap(relaunch());
+    game->tap("magic_school");
+    game->wait(0.5f);
+    const std::string left = game->widget<Label>("magicTimeFnt")->text();
+    EXPECT_GE(left, "00:04:59");
+    EXPECT_LE(left, "00:05:11");
+}
+
+std::string nameOf(const testing::TestParamInfo<Screen>& screen) {
+    constexpr std::array kNames{"Title", "Map", "Level"};
+    return kNames.at(static_cast<std::size_t>(screen.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachScreen, KilledOnAScreenTest, testing::Values(Screen::Title, Screen::Map, Screen::Level),
+                         nameOf);
 
 } // namespace
 } // namespace hexpot

@@ -93,17 +93,17 @@ TEST_F(TitleTest, TheAboutPopupCoversTheButtonsUntilItIsClosed) {
     EXPECT_FALSE(driver.find<WyxAboutLayer>());
 }
 
-TEST_F(TitleTest, TheOnlineCountdownRunsBySecondsAndIsSavedAtEvery601st) {
+TEST_F(TitleTest, TheOnlineCountdownRunsBySecondsAndIsSavedEveryTenSeconds) {
     driver.wait(10.5f);
     EXPECT_EQ(playerData().GetRewardItem(), 1);
     EXPECT_EQ(playerData().getItemTime(), 290);
-    EXPECT_EQ(savedCountdown(), 300);
+    EXPECT_NEAR(savedCountdown(), 290, 1);
 
     playerData().setItemTime(990);
-    driver.wait(590);
-    EXPECT_EQ(savedCountdown(), 300);
+    driver.wait(9);
+    EXPECT_NEAR(savedCountdown(), 290, 1);
     driver.wait(1);
-    EXPECT_EQ(savedCountdown(), 399);
+    EXPECT_NEAR(savedCountdown(), 981, 1);
 }
 
 TEST_F(TitleTest, TheBackKeyOnlySetsItsFlags) {
