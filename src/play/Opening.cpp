@@ -113,6 +113,7 @@ void WyxGameScene::startGameBefore() {
 }
 
 void WyxGameScene::StartGame() {
+    loadPlayTextures(std::ranges::count(kTips, m_level, &Tip::level) > 0);
     FBguide();
     add_boss();
     enableSettingsPanel();

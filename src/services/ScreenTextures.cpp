@@ -33,24 +33,19 @@ constexpr std::array kUsedToTeach{
     "UI_Layout/UI/Lead/lead_boss.png",
 };
 
-/// In the order in which they can come up while the level plays. The map is not among them: it is named once the
-/// level is over, and then has the room of what play no longer needs.
-constexpr std::array kUsedLater{
-    "Sheets/dialogs.png",
-    // The online gift opens by itself once its time has come.
-    "Sheets/shop.png",
-    "Sheets/rewards.png",
-    "XJL_FX_Effect/XJL_FX_Effect0.png",
-    "MFQ_Effect/MFQ_Effect1.png",
-    "MFQ_Effect/MFQ_Effect2.png",
-    "MFQ_Effect/MFQ_Effect3.png",
-    "MFQ_Effect/MFQ_Effect4.png",
-    "combword/combwords.png",
-    "kbms_2_1_01/kbms_2_1_01.png",
-    "UI_CGCG/UI_CGCG1.png",
-    "UI_CGSB/UI_CGSB1.png",
-    "Particle/Win/UI_xingji_Effect1.png",
-    "newres/bg_fuhuo.png",
+/// What can come up while the level opens: the pause, the online gift, which opens by itself once its time has come,
+/// the boosters brought along, and the sparks of the magic ball, which the first shot may already be.
+constexpr std::array kUsedFromTheOpening{
+    "Sheets/dialogs.png",         "Sheets/shop.png",
+    "Sheets/rewards.png",         "XJL_FX_Effect/XJL_FX_Effect0.png",
+    "MFQ_Effect/MFQ_Effect1.png", "MFQ_Effect/MFQ_Effect2.png",
+    "MFQ_Effect/MFQ_Effect3.png", "MFQ_Effect/MFQ_Effect4.png",
+};
+/// In the order in which they can come up once play has begun. The map is not among them: it is named once the level
+/// is over, and then has the room of what play no longer needs.
+constexpr std::array kUsedInPlay{
+    "combword/combwords.png", "kbms_2_1_01/kbms_2_1_01.png",        "UI_CGCG/UI_CGCG1.png",
+    "UI_CGSB/UI_CGSB1.png",   "Particle/Win/UI_xingji_Effect1.png", "newres/bg_fuhuo.png",
 };
 /// The cutscenes of the end and the popups after them, with the stars of the won one; the timed gift may still open
 /// over them.
@@ -131,16 +126,26 @@ void loadLevelTextures(LevelMode mode, bool teaches, bool hasPotion) {
     loadNow(opening);
 
     // What is there already is named too, so that it stays.
-    std::vector<std::string> later(kUsedAtOnce.begin(), kUsedAtOnce.end());
-    later.emplace_back(opening);
+    std::vector<std::string> files(kUsedAtOnce.begin(), kUsedAtOnce.end());
+    files.emplace_back(opening);
     if (hasPotion) {
-        later.emplace_back(kUsedWithAPotion);
+        files.emplace_back(kUsedWithAPotion);
     }
     if (teaches) {
-        later.insert(later.end(), kUsedToTeach.begin(), kUsedToTeach.end());
+        files.insert(files.end(), kUsedToTeach.begin(), kUsedToTeach.end());
     }
-    later.insert(later.end(), kUsedLater.begin(), kUsedLater.end());
-    engine::Textures::get().expect(later);
+    files.insert(files.end(), kUsedFromTheOpening.begin(), kUsedFromTheOpening.end());
+    engine::Textures::get().expect(files);
+}
+
+void loadPlayTextures(bool teaches) {
+    std::vector<std::string> files(kUsedAtOnce.begin(), kUsedAtOnce.end());
+    if (teaches) {
+        files.insert(files.end(), kUsedToTeach.begin(), kUsedToTeach.end());
+    }
+    files.insert(files.end(), kUsedFromTheOpening.begin(), kUsedFromTheOpening.end());
+    files.insert(files.end(), kUsedInPlay.begin(), kUsedInPlay.end());
+    engine::Textures::get().expect(files);
 }
 
 void loadLevelEndTextures() {
