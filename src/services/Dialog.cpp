@@ -49,6 +49,7 @@ void Dialog::closeBuriedTwin() {
 }
 
 void Dialog::onEnter() {
+    m_covers.emplace();
     closeBuriedTwin();
     // A finger that is still down would otherwise act through the mask when it lifts.
     if (m_style.masked) {
@@ -64,6 +65,7 @@ void Dialog::onEnter() {
 }
 
 void Dialog::onExit() {
+    m_covers.reset();
     if (m_style.holdsPopupFlag) {
         playerData().setShow_WinLayer(--s_flagHolders > 0);
     }

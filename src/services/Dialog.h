@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/Layout.h"
+#include "services/SaveNotice.h"
 #include "services/TheMaskLayer.h"
 
 namespace hexpot {
@@ -48,6 +50,7 @@ private:
 
     DialogStyle m_style;
     Node* m_content = this;
+    std::optional<SaveNotice::Covered> m_covers;
 };
 
 } // namespace hexpot

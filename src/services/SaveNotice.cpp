@@ -61,6 +61,7 @@ void SaveNotice::show(const std::string& title, const std::string& detail) {
         }
     }
     m_plate->setVisible(true);
+    m_plate->setPosition({m_plate->position().x, s_covers > 0 ? kOverTheTopBars : kOverTheLauncher});
     for (const auto& [name, text] : {std::pair{"Label_save_title", &title}, {"Label_save_detail", &detail}}) {
         auto* label = m_layout->widget<Label>(name);
         if (label->text() == *text) {

@@ -57,8 +57,18 @@ void QvGameSet::close() {
     }
 }
 
+void QvGameSet::onExit() {
+    m_covers.reset();
+    Layer::onExit();
+}
+
 void QvGameSet::setOpen(bool isOpen) {
     m_isOpen = isOpen;
+    if (isOpen) {
+        m_covers.emplace();
+    } else {
+        m_covers.reset();
+    }
     refreshButtons();
     m_layout->stopAnimation(isOpen ? "close" : "open");
     m_layout->playAnimation(isOpen ? "open" : "close");

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "data/Prelude.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Layout.h"
+#include "services/SaveNotice.h"
 
 namespace hexpot {
 
@@ -21,6 +24,9 @@ public:
 
     /// Set by the play layer: the exit button pauses the level in place of leaving for the title.
     bool m_inGame = false;
+
+protected:
+    void onExit() override;
 
 private:
     void bind(Widget* widget, void (QvGameSet::*action)());
@@ -41,6 +47,8 @@ private:
     Widget* m_soundButton;
     bool m_touchAllowed = true;
     bool m_isOpen = false;
+    /// While the drawer is out.
+    std::optional<SaveNotice::Covered> m_covers;
 };
 
 } // namespace hexpot
