@@ -2,9 +2,7 @@
 // what the system's taking back of a process costs, for a window that draws through the same driver and does nothing
 // else, and for each kind of page.
 
-#include <fcntl.h>
 #include <sched.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,46 +99,14 @@ constexpr int kBareWindowSessions = 10;
 constexpr int kPageTrials = 9;
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
 constexpr std::size_t kHeldMegabytes = 100;
-constexpr std::size_t kHugePage = 2 * kMegabyte;
-constexpr std::size_t kSmallPage = 4096;
 
 double millisecondsOf(const timeval& time) {
     return static_cast<double>(time.tv_sec) * kSecond + static_cast<double>(time.tv_usec) / kSecond;
 }
 
-enum class Pages { None, Small, Huge, File };
-
-/// Maps the pages and touches each, as a program does that uses them; false when they cannot be mapped. Allocates
-/// nothing: it runs in a child forked from a process with threads.
-bool hold(Pages kind, int file) {
-    constexpr std::size_t kBytes = kHeldMegabytes * kMegabyte;
-    if (kind == Pages::Small || kind == Pages::Huge) {
-        // The system gives huge pages only to whole aligned stretches of 2 MB.
-        void* mapped = mmap(nullptr, kBytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED) {
-            return false;
-        }
-        auto* aligned = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(mapped) + kHugePage - 1) &
-                                                ~std::uintptr_t{kHugePage - 1});
-        madvise(aligned, kBytes, kind == Pages::Huge ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
-        for (std::size_t at = 0; at < kBytes; at += kSmallPage) {
-            aligned[at] = 1;
-        }
-    } else if (kind == Pages::File) {
-        void* mapped = mmap(nullptr, kBytes, PROT_READ, MAP_PRIVATE, file, 0);
-        if (mapped == MAP_FAILED) {
-            return false;
-        }
-        const auto* pages = static_cast<const volatile char*>(mapped);
-        for (std::size_t at = 0; at < kBytes; at += kSmallPage) {
-            static_cast<void>(pages[at]);
-        }
-    }
-    return true;
-}
-
-/// The processor time of a child that holds the pages, from the moment it is told to end until it is reaped.
-double endHolding(Pages kind, int file, int processor) {
+/// The processor time of a process that holds 100 MB of pages of the kind, from the moment it is told to end until
+/// it is reaped. It is a program of its own, since a child forked from this one would take back this one's pages too.
+double endHolding(const char* kind, const std::string& file, int processor) {
     int toChild[2];
     int toParent[2];
     if (pipe(toChild) != 0 || pipe(toParent) != 0) {
@@ -152,10 +118,9 @@ double endHolding(Pages kind, int file, int processor) {
         CPU_ZERO(&one);
         CPU_SET(processor, &one);
         sched_setaffinity(0, sizeof one, &one);
-        char ready = 0;
-        if (hold(kind, file) && write(toParent[1], &ready, 1) == 1 && read(toChild[0], &ready, 1) == 1) {
-            _exit(EXIT_SUCCESS);
-        }
+        dup2(toChild[0], STDIN_FILENO);
+        dup2(toParent[1], STDOUT_FILENO);
+        execl(HEXPOT_BARE_WINDOW, HEXPOT_BARE_WINDOW, "--hold", kind, file.c_str(), nullptr);
         _exit(EXIT_FAILURE);
     }
     // Only the child's own ends are left open, so that a child that fails is read as the end of its pipe.
@@ -171,22 +136,20 @@ double endHolding(Pages kind, int file, int processor) {
     rusage usage{};
     if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !told || !WIFEXITED(status) ||
         WEXITSTATUS(status) != EXIT_SUCCESS) {
-        throw std::runtime_error("a child that holds pages did not end in order");
+        throw std::runtime_error("a process that holds pages did not end in order");
     }
     return millisecondsOf(usage.ru_utime) + millisecondsOf(usage.ru_stime) - before;
 }
 
 /// A file as large as the pages held, in the system's cache, as a program's libraries are.
-int cachedFile(const TempFolder& folder) {
+std::string cachedFile(const TempFolder& folder) {
     const std::string path = folder / "pages";
-    {
-        std::ofstream file(path, std::ios::binary);
-        const std::vector<char> megabyte(kMegabyte, 1);
-        for (std::size_t i = 0; i < kHeldMegabytes; ++i) {
-            file.write(megabyte.data(), static_cast<std::streamsize>(megabyte.size()));
-        }
+    std::ofstream file(path, std::ios::binary);
+    const std::vector<char> megabyte(kMegabyte, 1);
+    for (std::size_t i = 0; i < kHeldMegabytes; ++i) {
+        file.write(megabyte.data(), static_cast<std::streamsize>(megabyte.size()));
     }
-    return open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return path;
 }
 
 /// Ends of a window that draws through SDL alone, on the same driver and processor as the game's sessions, and what
@@ -222,12 +185,12 @@ const Measurement kFloor("ShutdownFloor", [] {
     }
 
     const TempFolder folder;
-    const int file = cachedFile(folder);
+    const std::string file = cachedFile(folder);
     constexpr std::array kKinds{
-        std::pair{Pages::None, "nothing more"},
-        std::pair{Pages::Small, "100 MB of its own in 4 KB pages"},
-        std::pair{Pages::Huge, "100 MB of its own in 2 MB pages, as far as the system gives them"},
-        std::pair{Pages::File, "100 MB of a cached file, as a library's pages"},
+        std::pair{"none", "nothing more"},
+        std::pair{"small", "100 MB of its own in 4 KB pages"},
+        std::pair{"huge", "100 MB of its own in 2 MB pages, as far as the system gives them"},
+        std::pair{"file", "100 MB of a cached file, as a library's pages"},
     };
     for (const auto& [kind, what] : kKinds) {
         std::vector<double> milliseconds;
@@ -236,7 +199,6 @@ const Measurement kFloor("ShutdownFloor", [] {
         }
         report(formatted("The end of a process that holds %s: median", what), fraction(milliseconds, 0.5), "ms");
     }
-    close(file);
 });
 
 } // namespace

@@ -24,7 +24,7 @@ extern "C" void* __libc_memalign(std::size_t alignment, std::size_t size); // NO
 
 /// In this program the blocks that are asked for with an alignment are mostly the GL driver's pixel stores: large,
 /// written whole and kept as long as their textures. In huge pages the system takes them back, at the end of the
-/// process too, for a seventh of what it takes for small ones, and they hold no more memory. So a large one begins on
+/// process too, for a sixth of what it takes for small ones, and they hold no more memory. So a large one begins on
 /// a huge page's boundary and is in huge pages but for its last part. Above the threshold set above, each is a
 /// mapping of its own, of which the allocator writes only the page before the block. The small-object heap keeps its
 /// small pages, in which a hole that is never touched holds nothing.

@@ -1,15 +1,22 @@
 // hexpot-bare-window: a window that draws a picture through SDL's renderer and the same driver as the game, and
 // nothing else, and that ends at once when it is closed or signalled. What its end costs is the floor under the
 // game's.
+//
+// hexpot-bare-window --hold none|small|huge|file [FILE]: no window, but 100 MB of the process's own in 4 KB or 2 MB
+// pages, or of the file, each touched. It writes a byte once they are held, and ends once it reads one.
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <pthread.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -26,9 +33,49 @@ constexpr Uint32 kFrameMilliseconds = 1000 / 60;
     std::_Exit(EXIT_FAILURE);
 }
 
+constexpr std::size_t kHeldBytes = std::size_t{100} << 20;
+constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+constexpr std::size_t kSmallPage = 4096;
+
+/// Maps the pages and touches each, as a program does that uses them.
+bool hold(const std::string& kind, const char* file) {
+    if (kind == "small" || kind == "huge") {
+        // The system gives huge pages only to whole aligned stretches of 2 MB.
+        void* mapped =
+            mmap(nullptr, kHeldBytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) {
+            return false;
+        }
+        auto* aligned =
+            reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(mapped) + kHugePage - 1) & ~(kHugePage - 1));
+        madvise(aligned, kHeldBytes, kind == "huge" ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+        for (std::size_t at = 0; at < kHeldBytes; at += kSmallPage) {
+            aligned[at] = 1;
+        }
+        return true;
+    }
+    const int opened = file ? open(file, O_RDONLY | O_CLOEXEC) : -1;
+    void* mapped =
+        kind == "file" && opened >= 0 ? mmap(nullptr, kHeldBytes, PROT_READ, MAP_PRIVATE, opened, 0) : MAP_FAILED;
+    if (mapped == MAP_FAILED) {
+        return false;
+    }
+    const auto* pages = static_cast<const volatile char*>(mapped);
+    for (std::size_t at = 0; at < kHeldBytes; at += kSmallPage) {
+        static_cast<void>(pages[at]);
+    }
+    return true;
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--hold") {
+        char ready = 0;
+        const bool held = std::string(argv[2]) == "none" || hold(argv[2], argc >= 4 ? argv[3] : nullptr);
+        return held && write(STDOUT_FILENO, &ready, 1) == 1 && read(STDIN_FILENO, &ready, 1) == 1 ? EXIT_SUCCESS
+                                                                                                  : EXIT_FAILURE;
+    }
     // As the game's main does, and for the same reason.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     sigset_t quit;
