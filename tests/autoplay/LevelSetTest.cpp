@@ -16,6 +16,7 @@
 #include "board/Grid.h"
 #include "data/GameTypes.h"
 #include "driver/game/LevelDriver.h"
+#include "services/SaveNotice.h"
 
 namespace hexpot::autoplay {
 namespace {
@@ -40,6 +41,8 @@ protected:
 
 /// The modes are introduced up to here, in an order of their own.
 constexpr int kLastModeIntroduced = 21;
+/// Of the save notice's plate, as its layout has it.
+constexpr float kNoticeHalfHeight = 52;
 
 TEST_F(LevelSetTest, AllModesRecurAndNoneRunsLong) {
     ASSERT_EQ(levels.size(), kLastLevel);
@@ -364,6 +367,28 @@ TEST_F(LevelSetTest, EveryOpeningShowsAGoalBelowTheTopBar) {
             return isGoalCell(*cell, level.mode) && top <= playfieldTop();
         });
         EXPECT_TRUE(inView) << "level " << number << " opens with its goal above the window";
+    }
+}
+
+// The notice of a save that fails stands in this band during play, which the board leaves clear as it hangs as deep
+// as it may.
+TEST_F(LevelSetTest, EveryOpeningLeavesTheBandOfTheSaveNoticeClear) {
+    const float bandTop = SaveNotice::kOverTheLauncher + kNoticeHalfHeight;
+    for (const auto& [number, level] : levels) {
+        LevelDriver driver;
+        makeSaveFor(number);
+        driver.writeLevel(level);
+        driver.enterLevel({number});
+        driver.waitForPlay();
+        const WyxGameScene& layer = driver.layer();
+        float lowest = playfieldTop();
+        for (const Bubble* cell : layer.board().cells()) {
+            if (cell->m_type != BallType::CeilingAnchor) {
+                lowest = std::min(lowest,
+                                  layer.fromBoard(AlgorithmFunc::Enter_pos_Back_pos(cell->m_point)).y - ballRadius());
+            }
+        }
+        EXPECT_GT(lowest, bandTop) << "level " << number << " opens with a cell in the save notice's band";
     }
 }
 
