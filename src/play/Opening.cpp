@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "board/Grid.h"
 #include "play/WyxGameScene.h"
 #include "play/dropzone/TheBianfuControl.h"
 #include "screens/play_ui/NBGuideLayer.h"
+#include "screens/play_ui/NBGuideUI.h"
 #include "services/Effects.h"
 #include "services/MusicManager.h"
 #include "services/ScreenTextures.h"
@@ -35,6 +37,12 @@ constexpr std::array<Tip, 7> kTips{{
     {21, LeadType::Boss, true},
 }};
 
+/// The picture of the tip that the level shows, or empty.
+std::string tipPictureAt(int level) {
+    const auto tip = std::ranges::find(kTips, level, &Tip::level);
+    return tip == kTips.end() ? std::string() : NBGuideUI::pictureOf(tip->leadType);
+}
+
 void playBGM() {
     MusicManager::GetInstance()->playMusicByID(MusicId::InLevel);
 }
@@ -42,8 +50,7 @@ void playBGM() {
 } // namespace
 
 void WyxGameScene::startOpening() {
-    loadLevelTextures(m_level_data.m_mode, std::ranges::count(kTips, m_level, &Tip::level) > 0,
-                      m_potion_red || m_potion_yellow || m_potion_blue);
+    loadLevelTextures(m_level_data.m_mode, tipPictureAt(m_level), m_potion_red || m_potion_yellow || m_potion_blue);
     // The fire rain strikes the top of the board, so with it the board stays where it is.
     if (m_potion_yellow) {
         run(invoke(&WyxGameScene::Check_poplayer_end));
@@ -113,7 +120,7 @@ void WyxGameScene::startGameBefore() {
 }
 
 void WyxGameScene::StartGame() {
-    loadPlayTextures(std::ranges::count(kTips, m_level, &Tip::level) > 0);
+    loadPlayTextures(tipPictureAt(m_level));
     FBguide();
     add_boss();
     enableSettingsPanel();

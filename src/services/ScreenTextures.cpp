@@ -24,14 +24,8 @@ constexpr std::array kUsedAtOnce{"Bubble/GameBubble.png", "bg_xiaochujiemian_01.
                                  "UI_maotouying/UI_maotouying0.png"};
 /// The banner of a potion, which shows only before the first shot.
 constexpr auto kUsedWithAPotion = "UI_mfys_hong/UI_mfys_hong.png";
-/// The tips are files of their own: as one sheet, handing them to the renderer would hold up a frame.
-constexpr std::array kUsedToTeach{
-    "daojujiesuo/daojujiesuo.png",        "Sheets/tutorial.png",
-    "UI_Layout/UI/Lead/lead_first_0.png", "UI_Layout/UI/Lead/lead_rainbow.png",
-    "UI_Layout/UI/Lead/lead_fire.png",    "UI_Layout/UI/Lead/lead_magic.png",
-    "UI_Layout/UI/Lead/lead_ghost.png",   "UI_Layout/UI/Lead/lead_save.png",
-    "UI_Layout/UI/Lead/lead_boss.png",
-};
+/// Besides the level's own tip, a file of its own: as one sheet, the tips would all be held for any one of them.
+constexpr std::array kUsedToTeach{"daojujiesuo/daojujiesuo.png", "Sheets/tutorial.png"};
 
 /// What can come up while the level opens: the pause, the online gift, which opens by itself once its time has come,
 /// the boosters brought along, and the sparks of the magic ball, which the first shot may already be.
@@ -117,7 +111,19 @@ void loadLevelDialogTextures(bool isOpen) {
     nameMapTextures();
 }
 
-void loadLevelTextures(LevelMode mode, bool teaches, bool hasPotion) {
+namespace {
+
+/// The tip is empty for a level that teaches nothing.
+void addTip(std::vector<std::string>& files, const std::string& tip) {
+    if (!tip.empty()) {
+        files.insert(files.end(), kUsedToTeach.begin(), kUsedToTeach.end());
+        files.push_back(tip);
+    }
+}
+
+} // namespace
+
+void loadLevelTextures(LevelMode mode, const std::string& tip, bool hasPotion) {
     levelIsNext() = false;
     const char* opening = kOpeningSheets.at(static_cast<std::size_t>(mode));
     for (const char* file : kUsedAtOnce) {
@@ -131,18 +137,14 @@ void loadLevelTextures(LevelMode mode, bool teaches, bool hasPotion) {
     if (hasPotion) {
         files.emplace_back(kUsedWithAPotion);
     }
-    if (teaches) {
-        files.insert(files.end(), kUsedToTeach.begin(), kUsedToTeach.end());
-    }
+    addTip(files, tip);
     files.insert(files.end(), kUsedFromTheOpening.begin(), kUsedFromTheOpening.end());
     engine::Textures::get().expect(files);
 }
 
-void loadPlayTextures(bool teaches) {
+void loadPlayTextures(const std::string& tip) {
     std::vector<std::string> files(kUsedAtOnce.begin(), kUsedAtOnce.end());
-    if (teaches) {
-        files.insert(files.end(), kUsedToTeach.begin(), kUsedToTeach.end());
-    }
+    addTip(files, tip);
     files.insert(files.end(), kUsedFromTheOpening.begin(), kUsedFromTheOpening.end());
     files.insert(files.end(), kUsedInPlay.begin(), kUsedInPlay.end());
     engine::Textures::get().expect(files);

@@ -22,12 +22,13 @@ void loadMapTextures(const std::vector<std::string>& inView, const std::vector<s
 void loadLevelDialogTextures(bool isOpen);
 
 /// Gets ready what a level may come to draw while it opens, so that no frame of it waits for an image to be decoded:
-/// the opening cutscene at once, and the rest in the background. A level that teaches may show a tip, or hand over an
-/// item; one begun with a potion shows its banner.
-void loadLevelTextures(LevelMode mode, bool teaches, bool hasPotion);
+/// the opening cutscene at once, and the rest in the background. A level that teaches (its `tip` is the picture of
+/// the tip, empty for one that teaches nothing) may show that tip, or hand over an item; one begun with a potion shows
+/// its banner.
+void loadLevelTextures(LevelMode mode, const std::string& tip, bool hasPotion);
 
 /// Once play begins, lets go of what only the opening draws and gets ready what play may come to draw.
-void loadPlayTextures(bool teaches);
+void loadPlayTextures(const std::string& tip);
 
 /// Once a level is over, lets go of what only its play draws and gets ready the map that follows it, while the end's
 /// cutscene and popup show.

@@ -23,9 +23,14 @@ NBGuideUI::NBGuideUI() {
     m_hand->setVisible(false);
 }
 
+std::string NBGuideUI::pictureOf(LeadType tip) {
+    const auto index = static_cast<std::size_t>(tip);
+    return index < kTipPictures.size() ? std::string("UI_Layout/UI/Lead/") + kTipPictures.at(index) : std::string();
+}
+
 void NBGuideUI::setLeadType(LeadType tip) {
-    if (const auto index = static_cast<std::size_t>(tip); index < kTipPictures.size()) {
-        m_tipPicture->setPicture(std::string("UI_Layout/UI/Lead/") + kTipPictures.at(index));
+    if (const std::string picture = pictureOf(tip); !picture.empty()) {
+        m_tipPicture->setPicture(picture);
     }
 }
 

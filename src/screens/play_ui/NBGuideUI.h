@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/Prelude.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Image.h"
@@ -13,6 +15,8 @@ enum class LeadType { FirstShot = 0, RainbowBall = 1, FireBall = 2, MagicBall = 
 class NBGuideUI : public Layer {
 public:
     static NBGuideUI* create() { return make<NBGuideUI>(); }
+    /// The file of a tip's picture, empty for none.
+    static std::string pictureOf(LeadType tip);
     NBGuideUI();
 
     void setLeadType(LeadType tip);
