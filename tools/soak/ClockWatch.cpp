@@ -159,6 +159,7 @@ void ClockWatch::noteRestart(const Driver& game) {
             start = std::max(start, static_cast<double>(saved));
         }
     }
+    m_tally.restartsPastBelief += EconomyClock::isBelievable(static_cast<TimeStamp>(seen), wall) ? 0 : 1;
     m_economy = start;
     m_economyAtLastFrame = m_economy;
     const Moment atStart{std::floor(start), std::floor(start) + 1};

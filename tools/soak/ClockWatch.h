@@ -30,6 +30,8 @@ struct ClockTally {
     int onlineGifts = 0;
     int loginGifts = 0;
     int restarts = 0;
+    /// Of those, the ones that found the last time seen further ahead of the wall clock than is believed.
+    int restartsPastBelief = 0;
 };
 
 /// A game that shows each of its frames, and what each touch has done before the next, to whoever wants to look.

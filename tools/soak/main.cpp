@@ -71,9 +71,10 @@ bool watchClocks(const ClockOptions& options) {
     const ClockTally& clocks = tally.clocks;
     std::cout << formatted(
         "%u runs, %ld frames, %ld steps, %ld jumps of the wall clock (%d to just before midnight, %d before a change "
-        "of the zone's offset), %ld passings of time, %d restarts, %ld checks, %d findings\n",
+        "of the zone's offset), %ld passings of time, %d restarts (%d past a believable setting of the clock), %ld "
+        "checks, %d findings\n",
         options.runs, tally.frames, clocks.steps, clocks.jumps, clocks.midnights, clocks.zoneChanges, clocks.passings,
-        clocks.restarts, clocks.checks, findings);
+        clocks.restarts, clocks.restartsPastBelief, clocks.checks, findings);
     std::cout << formatted(
         "%d lives came back, %d brews finished, %d gates opened, %d online gifts and %d login gifts taken\n",
         clocks.livesBack, clocks.brewsFinished, clocks.gatesOpened, clocks.onlineGifts, clocks.loginGifts);
