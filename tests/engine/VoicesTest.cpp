@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -160,6 +161,33 @@ TEST(VoicesTest, BytesThatHoldNoSoundAreNoCompressedEffect) {
     for (const std::string& bytes :
          {std::string(), std::string(R"({"type": "panel"})"), mpeg.substr(0, 4), std::string(4096, '\xff')}) {
         EXPECT_FALSE(CompressedSound::from(bytes)) << bytes.size() << " bytes";
+    }
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(VoicesTest, AnEffectDamagedPastItsFirstFrameSoundsOnlyFiniteSamplesAndStillEnds) {
+    const std::string whole = bytesOf("sfx_feedback_hotpot_loop.mp3");
+    std::string flipped = whole;
+    for (std::size_t at = whole.size() / 3; at < whole.size(); at += 7) {
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x5a);
+    }
+    std::string noise = whole.substr(0, whole.size() / 4);
+    for (std::size_t at = 0; noise.size() < whole.size(); ++at) {
+        noise.push_back(static_cast<char>((at * 2654435761U) >> 13));
+    }
+    for (const std::string& bytes : {whole.substr(0, whole.size() / 2), flipped, noise}) {
+        const std::unique_ptr<CompressedSound> sound = CompressedSound::from(bytes);
+        ASSERT_TRUE(sound);
+        Voices voices;
+        voices.start(*sound, 1, false);
+        const std::vector<float> once = mixed(voices, framesOf(*CompressedSound::from(whole)) + 100);
+        EXPECT_TRUE(std::ranges::all_of(once, [](float value) { return std::isfinite(value); }));
+        EXPECT_THAT(std::span(once).last(200), Each(0.0F)) << "the effect does not end";
     }
 }
 
