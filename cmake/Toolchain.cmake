@@ -21,7 +21,9 @@ if(HEXPOT_SANITIZERS)
         # The instrumentation misleads these warnings, inside the standard library too.
         add_compile_options(-Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
     endif()
-    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    # A sanitized build keeps the sanitizer's allocator whole, the program's aligned blocks too. Said here, since
+    # not every compiler tells the preprocessor which sanitizer it builds with.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS HEXPOT_SANITIZED)
     add_link_options(-fsanitize=${HEXPOT_SANITIZERS})
 endif()
 

@@ -18,7 +18,7 @@ void returnLargeBlocksToSystem() {
 
 } // namespace engine
 
-#ifndef __SANITIZE_ADDRESS__
+#ifndef HEXPOT_SANITIZED
 // The C library's own, which this calls.
 extern "C" void* __libc_memalign(std::size_t alignment, std::size_t size); // NOLINT(bugprone-reserved-identifier)
 
