@@ -36,6 +36,20 @@ protected:
         return numbers;
     }
 
+    /// Plays each level's opening from a fresh save, up to the first shot.
+    template <typename Check>
+    void forEachOpening(Check check) const {
+        for (const auto& [number, level] : levels) {
+            SCOPED_TRACE(number);
+            LevelDriver driver;
+            makeSaveFor(number);
+            driver.writeLevel(level);
+            driver.enterLevel({number});
+            driver.waitForPlay();
+            check(number, level, driver.layer());
+        }
+    }
+
     const Levels levels = readLevels(HEXPOT_LEVEL_SOURCES);
 };
 
@@ -354,33 +368,20 @@ bool isGoalCell(const Bubble& cell, Mode mode) {
 }
 
 TEST_F(LevelSetTest, EveryOpeningShowsAGoalBelowTheTopBar) {
-    for (const auto& [number, level] : levels) {
-        SCOPED_TRACE(number);
-        LevelDriver driver;
-        makeSaveFor(number);
-        driver.writeLevel(level);
-        driver.enterLevel({number});
-        driver.waitForPlay();
-        const WyxGameScene& layer = driver.layer();
+    forEachOpening([&](int number, const notation::Level& level, const WyxGameScene& layer) {
         const bool inView = std::ranges::any_of(layer.board().cells(), [&](const Bubble* cell) {
             const float top = layer.fromBoard(AlgorithmFunc::Enter_pos_Back_pos(cell->m_point)).y + ballRadius();
             return isGoalCell(*cell, level.mode) && top <= playfieldTop();
         });
         EXPECT_TRUE(inView) << "level " << number << " opens with its goal above the window";
-    }
+    });
 }
 
 // The notice of a save that fails stands in this band during play, which the board leaves clear as it hangs as deep
 // as it may.
 TEST_F(LevelSetTest, EveryOpeningLeavesTheBandOfTheSaveNoticeClear) {
     const float bandTop = SaveNotice::kOverTheLauncher + kNoticeHalfHeight;
-    for (const auto& [number, level] : levels) {
-        LevelDriver driver;
-        makeSaveFor(number);
-        driver.writeLevel(level);
-        driver.enterLevel({number});
-        driver.waitForPlay();
-        const WyxGameScene& layer = driver.layer();
+    forEachOpening([&](int number, const notation::Level& /*level*/, const WyxGameScene& layer) {
         float lowest = playfieldTop();
         for (const Bubble* cell : layer.board().cells()) {
             if (cell->m_type != BallType::CeilingAnchor) {
@@ -389,7 +390,7 @@ TEST_F(LevelSetTest, EveryOpeningLeavesTheBandOfTheSaveNoticeClear) {
             }
         }
         EXPECT_GT(lowest, bandTop) << "level " << number << " opens with a cell in the save notice's band";
-    }
+    });
 }
 
 } // namespace
