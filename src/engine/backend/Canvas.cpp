@@ -58,4 +58,20 @@ Renderer& Canvas::renderer() const {
     return m_state->renderer;
 }
 
+TextureSink& Canvas::sink() const {
+    return m_state->renderer;
+}
+
+std::vector<const Texture*> Canvas::heldTextures() const {
+    return m_state->renderer.heldTextures();
+}
+
+std::size_t Canvas::textureBytes() const {
+    return m_state->renderer.textureBytes();
+}
+
+bool Canvas::isDecoding() const {
+    return m_state->renderer.isDecoding();
+}
+
 } // namespace engine

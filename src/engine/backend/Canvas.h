@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Bitmap.h"
+#include "engine/scene/Texture.h"
 
 namespace engine {
 
@@ -21,6 +23,12 @@ public:
     /// One pixel for each design pixel.
     Bitmap render(const DrawList& list, Size size, Color background = kBlack);
     Renderer& renderer() const;
+
+    // Of its renderer's textures, for those that have no SDL of their own
+    TextureSink& sink() const;
+    std::vector<const Texture*> heldTextures() const;
+    std::size_t textureBytes() const;
+    bool isDecoding() const;
 
 private:
     struct State;

@@ -95,6 +95,15 @@ void Renderer::letGoOfTheUndrawn() {
     });
 }
 
+std::vector<const Texture*> Renderer::heldTextures() const {
+    std::vector<const Texture*> held;
+    held.reserve(m_textures.size());
+    for (const auto& [texture, resident] : m_textures) {
+        held.push_back(texture);
+    }
+    return held;
+}
+
 bool Renderer::hasRoomFor(const Texture& texture) const {
     return m_residentBytes + bytesOf(texture) <= kTextureBudget;
 }

@@ -50,6 +50,10 @@ public:
     /// How many textures the last frame drawn had to wait for, because they were not loaded ahead.
     int texturesFetched() const { return m_texturesFetched; }
     std::size_t textureBytes() const { return m_residentBytes; }
+    /// Those whose pixels are there, in no order.
+    std::vector<const Texture*> heldTextures() const;
+    /// Whether a decode is on its way, for one ahead or for a frame.
+    bool isDecoding() const { return !m_fetching.empty(); }
     bool drawsInSoftware() const { return m_inSoftware; }
     SDL_Renderer* sdl() const { return m_renderer.get(); }
 

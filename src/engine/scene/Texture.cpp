@@ -83,6 +83,7 @@ void Textures::expect(const std::vector<std::string>& files) {
             wanted.push_back(texture);
         }
     }
+    m_named = wanted;
     if (!m_sink) {
         return;
     }

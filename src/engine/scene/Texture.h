@@ -70,6 +70,8 @@ public:
     /// room: one loaded ahead never pushes out another. Whatever else is let go as soon as a frame does not draw it.
     void expect(const std::vector<std::string>& files);
     bool isLoading() const { return !m_loads.empty(); }
+    /// What the screen last named, in its order.
+    const std::vector<const Texture*>& named() const { return m_named; }
     /// Drops the waiting loads without calling back.
     void cancelLoads();
     /// Calls back the loads that were asked before this step and are done. The director calls it every step.
@@ -93,6 +95,7 @@ private:
     TextureSink* m_sink = nullptr;
     std::deque<Load> m_loads;
     std::deque<const Texture*> m_expected;
+    std::vector<const Texture*> m_named;
     bool m_loadingExpected = false;
 };
 

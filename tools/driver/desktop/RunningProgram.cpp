@@ -138,10 +138,17 @@ void RunningProgram::clickWhenShown(const std::string& what, const Look& look) {
 }
 
 double RunningProgram::peakMegabytes() const {
+    return statusMegabytes("VmHWM");
+}
+
+double RunningProgram::residentMegabytes() const {
+    return statusMegabytes("VmRSS");
+}
+
+double RunningProgram::statusMegabytes(const char* field) const {
     constexpr double kKilobytesPerMegabyte = 1024;
-    const Outcome peak =
-        runShell(formatted("awk '/^VmHWM/ { print $2 }' /proc/$(xdotool getwindowpid %lu)/status", m_window));
-    return std::stod(peak.output) / kKilobytesPerMegabyte;
+    const Outcome value = runShell(formatted("awk '/^%s/ { print $2 }' /proc/%d/status", field, m_pid));
+    return std::stod(value.output) / kKilobytesPerMegabyte;
 }
 
 Outcome RunningProgram::close() {

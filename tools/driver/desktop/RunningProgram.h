@@ -86,6 +86,8 @@ public:
     void clickWhenShown(const std::string& what, const Look& look);
     /// The most memory that it has had resident so far.
     double peakMegabytes() const;
+    /// The memory that it has resident now.
+    double residentMegabytes() const;
     /// Closes the window as a player would, and waits for the end.
     Outcome close();
 
@@ -99,6 +101,8 @@ public:
 
 private:
     void findWindow();
+    /// A field of the system's status of the process, given in kilobytes.
+    double statusMegabytes(const char* field) const;
 
     VirtualDesktop m_desktop;
     /// Before the outcome, which may fill it in.
