@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <random>
 
 #include "driver/LogRecorder.h"
@@ -21,26 +22,17 @@ namespace fs = std::filesystem;
 using hexpot::contentsOf;
 using hexpot::FullDisk;
 using hexpot::ReadOnly;
+using hexpot::sqlOn;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
 class StoreTest : public testing::Test {
 protected:
-    /// Runs SQL on the save as another program would, and returns all the fields that it yields.
-    std::vector<std::string> sql(const char* statements) const {
-        sqlite3* connection = nullptr;
-        sqlite3_open(save.c_str(), &connection);
-        std::vector<std::string> fields;
-        const auto keep = [](void* list, int count, char** row, char**) {
-            std::copy_n(row, count, std::back_inserter(*static_cast<std::vector<std::string>*>(list)));
-            return 0;
-        };
-        EXPECT_EQ(sqlite3_exec(connection, statements, keep, &fields, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(connection);
-        sqlite3_close(connection);
-        return fields;
-    }
+    /// Changes the save as another program would, while no store holds it.
+    std::vector<std::string> sql(const char* statements) const { return hexpot::sqlOn(save, statements); }
+    /// Reads the save as it is on disk, whether a store holds it or not.
+    std::vector<std::string> saved(const char* query) const { return hexpot::savedRows(folder.path(), query); }
 
     void saveGold(int gold) const { Store(folder.path()).setInt("gold", gold); }
     int savedGold() const { return Store(folder.path()).getInt("gold", -1); }
@@ -79,7 +71,7 @@ TEST_F(StoreTest, KeepsNativeValuesInOneTable) {
         store.setString("d'", awkward);
         store.setString("e", "");
     }
-    EXPECT_THAT(sql("PRAGMA journal_mode; SELECT typeof(value) FROM kv ORDER BY key"),
+    EXPECT_THAT(saved("PRAGMA journal_mode; SELECT typeof(value) FROM kv ORDER BY key"),
                 ElementsAre("wal", "integer", "integer", "real", "text", "text"));
 
     const Store store(folder.path());
@@ -157,7 +149,7 @@ TEST_F(StoreTest, AFlushIsAllOrNothing) {
     store.setInt("gold", 2);
     store.setInt("lives", 5);
     store.flush();
-    EXPECT_THAT(sql("SELECT value FROM kv"), ElementsAre("1"));
+    EXPECT_THAT(saved("SELECT value FROM kv"), ElementsAre("1"));
 }
 
 TEST_F(StoreTest, EveryDamagedFileIsKeptAsideUnchanged) {
@@ -216,7 +208,7 @@ TEST_F(StoreTest, ASaveThatAnotherProgramHoldsLockedIsReadAndWrittenOnceItIsLetG
     sqlite3_close(holder);
     store.flush();
     EXPECT_FALSE(store.isFailing());
-    EXPECT_THAT(sql("SELECT value FROM kv"), ElementsAre("11"));
+    EXPECT_THAT(saved("SELECT value FROM kv"), ElementsAre("11"));
     EXPECT_FALSE(std::filesystem::exists(save + ".damaged"));
 }
 
@@ -234,7 +226,7 @@ TEST_F(StoreTest, ADiskThatFillsIsReportedEachTimeAndWrittenLater) {
         EXPECT_EQ(store.getInt("gold", 0), gold);
         store.flush();
         EXPECT_FALSE(store.isFailing());
-        EXPECT_THAT(sql("SELECT key, value FROM kv ORDER BY key"),
+        EXPECT_THAT(saved("SELECT key, value FROM kv ORDER BY key"),
                     ElementsAre("gold", std::to_string(gold), "lives", std::to_string(gold)));
     }
     EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("cannot write"), HasSubstr("written again"),
@@ -260,15 +252,15 @@ TEST_F(StoreTest, TheFlushesOfABatchAreOneTransactionAtItsEnd) {
             store.setInt("lives", 3);
             store.flush();
         }
-        EXPECT_THAT(sql("SELECT count(*) FROM kv"), ElementsAre("0"));
+        EXPECT_THAT(saved("SELECT count(*) FROM kv"), ElementsAre("0"));
     }
-    EXPECT_THAT(sql("SELECT key, value FROM kv ORDER BY key"), ElementsAre("gold", "5", "lives", "3"));
+    EXPECT_THAT(saved("SELECT key, value FROM kv ORDER BY key"), ElementsAre("gold", "5", "lives", "3"));
     {
         // With no flush asked for, nothing is written.
         const Store::Batch event;
         store.setInt("gold", 6);
     }
-    EXPECT_THAT(sql("SELECT value FROM kv WHERE key = 'gold'"), ElementsAre("5"));
+    EXPECT_THAT(saved("SELECT value FROM kv WHERE key = 'gold'"), ElementsAre("5"));
 }
 
 TEST_F(StoreTest, TheKeysOfASlightlyDamagedFileAreRescued) {
@@ -306,6 +298,43 @@ TEST_F(StoreTest, TheKeysOfASlightlyDamagedFileAreRescued) {
     }
     // What was rescued is in the new file, which is sound.
     EXPECT_FALSE(Store(folder.path()).rescue());
+}
+
+// A file of the folder mapped into the process would fault it on the next write to it once the folder has turned
+// immutable or read-only, so none is: neither for a new save nor for one that a game killed while the shared index
+// of its log was in use has left.
+TEST_F(StoreTest, NoFileOfTheFolderIsMappedIntoTheProcessThatWritesIt) {
+    const auto mapped = [this] {
+        std::vector<std::string> lines;
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line);) {
+            if (line.find(folder.path()) != std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    };
+    const auto killedWhileSharing = [this] {
+        sqlOn(save, "PRAGMA journal_mode = WAL; CREATE TABLE kv(key TEXT PRIMARY KEY, value);");
+        sqlite3* connection = nullptr;
+        sqlite3_open(save.c_str(), &connection);
+        sqlite3_exec(connection, "INSERT INTO kv VALUES ('gold', 70)", nullptr, nullptr, nullptr);
+        raise(SIGKILL);
+    };
+    for (const bool leftBehind : {false, true}) {
+        if (leftBehind) {
+            fs::remove(save);
+            EXPECT_EXIT(killedWhileSharing(), testing::KilledBySignal(SIGKILL), "");
+            ASSERT_TRUE(fs::exists(save + "-shm"));
+        }
+        Store store(folder.path());
+        EXPECT_EQ(store.getInt("gold", -1), leftBehind ? 70 : -1);
+        store.setInt("gold", 71);
+        store.flush();
+        EXPECT_FALSE(store.isFailing());
+        EXPECT_THAT(mapped(), IsEmpty()) << (leftBehind ? "left behind" : "new");
+        EXPECT_THAT(saved("SELECT value FROM kv"), ElementsAre("71"));
+    }
 }
 
 TEST_F(StoreTest, ASecondProcessIsTurnedAway) {

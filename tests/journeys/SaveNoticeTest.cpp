@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 
 #include <functional>
 #include <string>
@@ -30,14 +29,8 @@ std::string notice() {
 }
 
 int savedGold(const TempFolder& save) {
-    sqlite3* connection = nullptr;
-    sqlite3_open((save / "save.db").c_str(), &connection);
-    sqlite3_stmt* row = nullptr;
-    sqlite3_prepare_v2(connection, "SELECT value FROM kv WHERE key = 'INT_INT_GOLD_NUM'", -1, &row, nullptr);
-    const int gold = sqlite3_step(row) == SQLITE_ROW ? sqlite3_column_int(row, 0) : -1;
-    sqlite3_finalize(row);
-    sqlite3_close(connection);
-    return gold;
+    const std::vector<std::string> gold = savedRows(save.path(), "SELECT value FROM kv WHERE key = 'INT_INT_GOLD_NUM'");
+    return gold.empty() ? -1 : std::stoi(gold.front());
 }
 
 TEST(SaveNoticeTest, ASaveThatFailsIsToldOfOnEveryScreenUntilItWorksAgain) {
@@ -55,9 +48,10 @@ TEST(SaveNoticeTest, ASaveThatFailsIsToldOfOnEveryScreenUntilItWorksAgain) {
     driver.tap("star_button");
     driver.waitForPlay();
     EXPECT_THAT(notice(), HasSubstr("cannot be saved"));
-    EXPECT_NE(savedGold(save), 1234);
 
     full.reset();
+    // Read once the disk has room for the copy that is read, before the game takes another step.
+    EXPECT_NE(savedGold(save), 1234);
     driver.wait(1.1f);
     EXPECT_EQ(notice(), "");
     EXPECT_EQ(savedGold(save), 1234);

@@ -1,21 +1,58 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "driver/TempFolder.h"
 
 // For tests that tamper with a save folder.
 namespace hexpot {
 
 inline std::string contentsOf(const std::string& path) {
     return (std::ostringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str();
+}
+
+/// Runs SQL on the SQLite file as another program would, and returns all the fields that it yields.
+inline std::vector<std::string> sqlOn(const std::string& file, const char* statements) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    std::vector<std::string> fields;
+    const auto keep = [](void* list, int count, char** row, char**) {
+        std::transform(row, row + count, std::back_inserter(*static_cast<std::vector<std::string>*>(list)),
+                       [](const char* field) { return std::string(field ? field : "NULL"); });
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(connection, statements, keep, &fields, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+    sqlite3_close(connection);
+    return fields;
+}
+
+/// What a query yields of the save in the folder, even while a game holds it, which no other connection may open
+/// then: it runs on a copy of the file and its log, which between two of the game's commits are the save as it is.
+/// Nothing when there is no save.
+inline std::vector<std::string> savedRows(const std::string& folder, const char* query) {
+    if (!std::filesystem::exists(folder + "/save.db")) {
+        return {};
+    }
+    const TempFolder copy;
+    for (const char* name : {"save.db", "save.db-wal"}) {
+        if (std::filesystem::exists(folder + "/" + name)) {
+            copy.write(name, contentsOf(folder + "/" + name));
+        }
+    }
+    return sqlOn(copy / "save.db", query);
 }
 
 /// While it lives, no file can grow.

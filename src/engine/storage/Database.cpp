@@ -80,8 +80,12 @@ Database::Database(const std::string& path, Access access) {
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
 
     if (access == Access::Write) {
-        // A commit then survives the death of the process without waiting for the disk.
-        execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        // Only one process ever writes a save, since its folder is locked first, so the connection holds the file for
+        // itself from its first read, before the log is opened: the log's index then lives in this process's memory
+        // rather than in a file mapped into it, and a folder that turns read-only, immutable or removed can only fail
+        // a write, never fault the process that makes it. A commit survives the death of the process without waiting
+        // for the disk.
+        execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
         execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
         m_put = prepare("INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
         return;
@@ -143,6 +147,12 @@ StoredValues Database::rescue(std::size_t& found) {
     }
     found = std::max(rowsRead.size() + rowsLeft.size(), values.size());
     return values;
+}
+
+bool Database::hasMoved() {
+    int moved = 0;
+    check(sqlite3_file_control(m_connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved));
+    return moved != 0;
 }
 
 void Database::put(const std::string& key, const StoredValue& value) {

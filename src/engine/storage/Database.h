@@ -30,11 +30,13 @@ private:
 class Database {
 public:
     enum class Access {
-        /// Makes the file and the table if need be.
+        /// Makes the file and the table if need be, and holds the file for itself until it is closed: no other
+        /// connection may open it meanwhile.
         Write,
         /// Leaves the file as it is.
         Read,
-        /// The same without the shared index of the write-ahead log, for which a full disk has no room.
+        /// The same without the shared index of the write-ahead log, which maps a file of the folder into the process
+        /// and for which a full disk has no room; refused while another program has the file open.
         ReadAlone,
         /// The same without the log, which cannot be made in a read-only folder.
         ReadFrozen,
@@ -51,6 +53,8 @@ public:
     void begin() { execute("BEGIN IMMEDIATE"); }
     void put(const std::string& key, const StoredValue& value);
     void commit() { execute("COMMIT"); }
+    /// Whether the file that the connection has open is no longer the one at its path: removed, renamed or replaced.
+    bool hasMoved();
 
 private:
     struct Closer {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,7 +34,9 @@ StoredValues SaveFile::read() {
     }
     std::string reason;
     bool damaged = false;
-    for (const auto access : {Database::Access::Read, Database::Access::ReadAlone, Database::Access::ReadFrozen}) {
+    // The folder is ours, so the file is read alone first, with no file of the folder mapped into the process; a
+    // program that is looking at it as well leaves only the shared index, or else the file without its log.
+    for (const auto access : {Database::Access::ReadAlone, Database::Access::Read, Database::Access::ReadFrozen}) {
         try {
             StoredValues values = Database(m_path, access).readAll();
             m_known = true;
@@ -53,7 +56,7 @@ StoredValues SaveFile::read() {
     SaveRescue& rescue = m_rescue.emplace();
     StoredValues values;
     // With the log, unless it cannot be opened.
-    for (const auto access : {Database::Access::Read, Database::Access::ReadFrozen}) {
+    for (const auto access : {Database::Access::ReadAlone, Database::Access::ReadFrozen}) {
         try {
             std::size_t found = 0;
             StoredValues rescued = Database(m_path, access).rescue(found);
@@ -77,6 +80,9 @@ StoredValues SaveFile::read() {
 
 bool SaveFile::write(const StoredValues& values, const std::set<std::string>& keys) {
     try {
+        if (hasMoved()) {
+            letGoOfThePlace();
+        }
         if (!m_database) {
             connect();
         }
@@ -151,6 +157,28 @@ void SaveFile::lockFolder() {
             refuse(file + ": " + std::strerror(errno));
         }
     }
+}
+
+bool SaveFile::hasMoved() const {
+    if (m_lock < 0) {
+        return false;
+    }
+    struct stat held {};
+    struct stat named {};
+    if (fstat(m_lock, &held) != 0 || stat(m_folder.c_str(), &named) != 0 || held.st_dev != named.st_dev ||
+        held.st_ino != named.st_ino) {
+        return true;
+    }
+    return m_database && m_database->hasMoved();
+}
+
+/// Whatever was written to the file that was let go of is not in the one at the path, so that one is written whole.
+/// Closing a connection to a file that has moved neither folds its log into it nor removes a log by the same name.
+void SaveFile::letGoOfThePlace() {
+    logWarning("the save %s is no longer where it was; it is written there anew", m_path.c_str());
+    m_database.reset();
+    close(std::exchange(m_lock, -1));
+    m_needsAllValues = true;
 }
 
 void SaveFile::connect() {

@@ -44,6 +44,10 @@ public:
 
 private:
     void lockFolder();
+    /// Whether the folder that is locked, or the file that is open, is no longer the one that the path names: it has
+    /// been removed, renamed or replaced since.
+    bool hasMoved() const;
+    void letGoOfThePlace();
     void connect();
     void setAside();
     void giveUpForNow(const char* reason);
