@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <random>
 
@@ -84,6 +85,40 @@ TEST_F(DamagedSaveTest, AReadOnlySaveIsRefusedAndLeftAsItWas) {
     const ReadOnly readOnly(folder.path());
     EXPECT_THROW(GameDriver(StartAt::Title, {.saveFolder = folder.path()}), std::runtime_error);
     EXPECT_TRUE(contentsOf(save) == before);
+}
+
+// A pipe or a device in the place of a file, which would swallow every write; and a save kept on another disk through
+// a link, started while that disk is not there: a new game begun then would be written over the player's own once the
+// disk came back.
+TEST_F(DamagedSaveTest, ASaveThatIsNotAPlainFileOrLinksToNothingIsRefusedAtTheStartAndLeftAsItWas) {
+    const auto refusal = [this] {
+        try {
+            const GameDriver game(StartAt::Title, {.saveFolder = folder.path()});
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("none");
+    };
+    const std::pair<const char*, std::function<void(const std::string&)>> places[] = {
+        {"save.db-wal", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"save.db-shm", [](const std::string& path) { std::filesystem::create_symlink("/dev/null", path); }},
+    };
+    for (const auto& [name, make] : places) {
+        SCOPED_TRACE(name);
+        make(folder / name);
+        EXPECT_THAT(refusal(), HasSubstr(folder / name + ": it is not a plain file"));
+        std::filesystem::remove(folder / name);
+    }
+
+    const TempFolder disk;
+    std::filesystem::rename(save, disk / "save.db");
+    std::filesystem::create_symlink(disk / "save.db", save);
+    const std::string unplugged = disk.path() + ".unplugged";
+    std::filesystem::rename(disk.path(), unplugged);
+    EXPECT_THAT(refusal(), HasSubstr(save + ": it links to " + disk / "save.db" + ", which is not there"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "nothing was made";
+    std::filesystem::rename(unplugged, disk.path());
+    EXPECT_EQ(visitTheMap(), kSavedGold);
 }
 
 // A player well into the game, whose save of some 170 keys has lost its last byte, or has 64 bytes flipped among

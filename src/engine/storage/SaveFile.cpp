@@ -16,6 +16,35 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Why the save cannot use this file; empty when it can, or when there is none. Each name must be a plain file that
+/// can be written, or nothing at all: a link that leads nowhere, to a disk that is not there, would have the game
+/// begin anew and later write that game over the save that the link finds again.
+std::string faultOfSaveFile(const std::string& file) {
+    struct stat found {};
+    if (lstat(file.c_str(), &found) != 0) {
+        return errno == ENOENT ? std::string() : std::strerror(errno);
+    }
+    if (stat(file.c_str(), &found) != 0) {
+        std::error_code unknown;
+        return errno == ENOENT ? "it links to " + fs::read_symlink(file, unknown).string() + ", which is not there"
+                               : std::strerror(errno);
+    }
+    // Nor is a pipe or a device opened, which could hold the start up or swallow every write.
+    if (!S_ISREG(found.st_mode)) {
+        return "it is not a plain file";
+    }
+    const int opened = open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (opened < 0) {
+        return std::strerror(errno);
+    }
+    close(opened);
+    return {};
+}
+
+} // namespace
+
 SaveFile::SaveFile(fs::path folder) : m_folder(std::move(folder)), m_path(m_folder / "save.db") {
     lockFolder();
 }
@@ -151,10 +180,8 @@ void SaveFile::lockFolder() {
     unlink(probe.c_str());
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::string file = m_path.string() + suffix;
-        if (const int opened = open(file.c_str(), O_RDWR | O_CLOEXEC); opened >= 0) {
-            close(opened);
-        } else if (errno != ENOENT) {
-            refuse(file + ": " + std::strerror(errno));
+        if (const std::string fault = faultOfSaveFile(file); !fault.empty()) {
+            refuse(file + ": " + fault);
         }
     }
 }
