@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "engine/storage/Store.h"
 #include "screens/play_ui/ClippingLayer.h"
 #include "screens/shop/Brewing.h"
+#include "support/SaveFiles.h"
 
 namespace hexpot {
 namespace {
@@ -145,12 +147,14 @@ TEST(ProgramTest, TheLogGoesToTheStateFolderAndTheTerminalShowsOnlyItsWarnings) 
     EXPECT_THAT(read("hexpot.log"), testing::Not(HasSubstr("kept as")));
 }
 
-TEST(ProgramTest, ClicksLeadFromTheTitleToTheFirstShot) {
-    const FirstShot way = rehearseFirstShot();
-    const TempFolder save;
-    RunningProgram program("\"$HEXPOT\" --save-dir " + save.path());
+/// Clicks from the title to the end of the first shot, with something done on the map before its level is clicked.
+void playToTheFirstShot(RunningProgram& program, const FirstShot& way, const std::function<void()>& onTheMap = {}) {
     program.clickWhenShown("the title", way.start);
-    program.clickWhenShown("the map", way.level);
+    program.waitUntil("the map", [&] { return program.shows(way.level); });
+    if (onTheMap) {
+        onTheMap();
+    }
+    program.click(way.level);
     program.clickWhenShown("the level's dialog", way.play);
     program.waitUntil("the tip", [&] {
         // The button takes no click until the level has been read.
@@ -161,12 +165,47 @@ TEST(ProgramTest, ClicksLeadFromTheTitleToTheFirstShot) {
     });
     program.click(way.spotlight);
     program.waitUntil("one shot fewer", [&] { return program.showsRatherThan(way.shotsAfter, way.shotsBefore); });
+}
+
+TEST(ProgramTest, ClicksLeadFromTheTitleToTheFirstShot) {
+    const FirstShot way = rehearseFirstShot();
+    const TempFolder save;
+    RunningProgram program("\"$HEXPOT\" --save-dir " + save.path());
+    playToTheFirstShot(program, way);
 
     const Outcome outcome = program.close();
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, testing::Not(HasSubstr("bad content")));
     const GameDriver later(StartAt::EmptyScene, {.saveFolder = save.path()});
     EXPECT_EQ(playerData().getLife(), playerData().getMaxPower() - 1);
+}
+
+// A folder that even the system's administrator has made unchangeable under the running game refuses its writes and
+// nothing more: the player plays on into a level, and the life that it took is saved as soon as the folder is back.
+TEST(ProgramTest, ASaveFolderMadeImmutableOnTheMapStopsNoPlayAndSavesOnceItIsBack) {
+    const FirstShot way = rehearseFirstShot();
+    const TempFolder save;
+    const struct Thaw {
+        const std::string& folder;
+        ~Thaw() { makeImmutable(folder, false); }
+    } thaw{save.path()};
+    RunningProgram program("\"$HEXPOT\" --save-dir " + save.path());
+    bool immutable = false;
+    playToTheFirstShot(program, way, [&] { immutable = makeImmutable(save.path(), true); });
+    if (!immutable) {
+        program.close();
+        GTEST_SKIP() << "this process may not make a folder immutable";
+    }
+    makeImmutable(save.path(), false);
+    const auto savedLives = [&] {
+        return savedRows(save.path(), "SELECT value FROM kv WHERE key = 'INT_INT_HEART_NUM'");
+    };
+    // A new player's ten lives, less the one that the level took.
+    program.waitUntil("the life saved", [&] { return savedLives() == std::vector<std::string>{"9"}; });
+
+    const Outcome outcome = program.close();
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("cannot write the save"));
 }
 
 TEST(ProgramTest, ClosingTheWindowSavesWhatWasOnlyInMemory) {

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "driver/LogRecorder.h"
@@ -335,6 +336,50 @@ TEST_F(StoreTest, NoFileOfTheFolderIsMappedIntoTheProcessThatWritesIt) {
         EXPECT_THAT(mapped(), IsEmpty()) << (leftBehind ? "left behind" : "new");
         EXPECT_THAT(saved("SELECT value FROM kv"), ElementsAre("71"));
     }
+}
+
+// The file that a store has open is no longer the save once it has been removed or replaced, and what it holds would
+// be lost with it: the save at the path is written again, whole, and one that was moved away is left as it was.
+TEST_F(StoreTest, ASaveRemovedOrReplacedUnderTheStoreIsWrittenAnewWhole) {
+    const std::string game = folder / "game";
+    const std::string movedAway = folder / "moved";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"the file removed",
+         [&] {
+             fs::remove(game + "/save.db");
+             fs::remove(game + "/save.db-wal");
+         }},
+        {"the folder removed", [&] { fs::remove_all(game); }},
+        {"the folder moved away, and another save put in its place",
+         [&] {
+             fs::rename(game, movedAway);
+             fs::create_directory(game);
+             sqlOn(game + "/save.db",
+                   "CREATE TABLE kv(key TEXT PRIMARY KEY, value); INSERT INTO kv VALUES ('gold', 1)");
+         }},
+    };
+    for (const auto& [name, takeAway] : cases) {
+        {
+            Store store(game);
+            store.setInt("lives", 3);
+            store.setInt("gold", 10);
+            store.flush();
+            takeAway();
+            store.setInt("gold", 11);
+            store.flush();
+            EXPECT_FALSE(store.isFailing()) << name;
+            EXPECT_THAT(hexpot::savedRows(game, "SELECT key, value FROM kv ORDER BY key"),
+                        ElementsAre("gold", "11", "lives", "3"))
+                << name;
+        }
+        if (fs::exists(movedAway)) {
+            EXPECT_THAT(hexpot::savedRows(movedAway, "SELECT value FROM kv WHERE key = 'gold'"), ElementsAre("10"))
+                << name;
+        }
+        fs::remove_all(game);
+    }
+    const auto moved = HasSubstr("no longer where it was");
+    EXPECT_THAT(log.lines(), ElementsAre(moved, moved, moved));
 }
 
 TEST_F(StoreTest, ASecondProcessIsTurnedAway) {

@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -45,27 +42,6 @@ struct Attack {
     bool stopsSaving;
 };
 
-/// Sets or clears the flag that keeps even the system's administrator from changing a file or a folder.
-bool makeImmutable(const std::string& path, bool immutable) {
-    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    int flags = 0;
-    const bool done = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0 &&
-                      (flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL,
-                       ioctl(file, FS_IOC_SETFLAGS, &flags) == 0);
-    if (file >= 0) {
-        close(file);
-    }
-    return done;
-}
-
-bool makeFolderImmutable(const std::string& folder, bool immutable) {
-    bool done = true;
-    for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
-        done = makeImmutable(file.path(), immutable) && done;
-    }
-    return makeImmutable(folder, immutable) && done;
-}
-
 const std::vector<Attack>& attacks() {
     static const std::vector<Attack> all{
         // The files already open may still be written, as they are on a disk that a mount shows read-only.
@@ -75,8 +51,8 @@ const std::vector<Attack>& attacks() {
                     mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
          },
          [](const std::string& folder) { umount2(folder.c_str(), 0); }, false},
-        {"immutable", [](const std::string& folder) { return makeFolderImmutable(folder, true); },
-         [](const std::string& folder) { makeFolderImmutable(folder, false); }, true},
+        {"immutable", [](const std::string& folder) { return makeImmutable(folder, true); },
+         [](const std::string& folder) { makeImmutable(folder, false); }, true},
         // The game makes it again.
         {"removed",
          [](const std::string& folder) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -53,6 +56,29 @@ inline std::vector<std::string> savedRows(const std::string& folder, const char*
         }
     }
     return sqlOn(copy / "save.db", query);
+}
+
+/// Sets or clears the flag that keeps even the system's administrator from changing a file or a folder, on the folder
+/// and on each of its files. False where this process may not.
+inline bool makeImmutable(const std::string& folder, bool immutable) {
+    const auto flag = [immutable](const std::string& path) {
+        const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        int flags = 0;
+        bool done = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            done = ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        if (file >= 0) {
+            close(file);
+        }
+        return done;
+    };
+    bool done = true;
+    for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(folder)) {
+        done = flag(file.path()) && done;
+    }
+    return flag(folder) && done;
 }
 
 /// While it lives, no file can grow.
