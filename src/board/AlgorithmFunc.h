@@ -59,6 +59,9 @@ public:
     /// Deals the level's colours, and sets its mode, colour count and row parity in the player data.
     /// An unplayable file gives a default record without balls and sets nothing.
     static NormalDATA GetGameData(int level);
+    /// The level as its file has it, for a look ahead: no colour is dealt, so the game's generator is left alone, and
+    /// nothing is set. An unplayable file gives a default record without balls.
+    static NormalDATA GetWrittenData();
 
     // Rules.cpp
 

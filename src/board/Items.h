@@ -23,6 +23,10 @@ constexpr std::optional<ItemTag> itemOf(BallType ball) {
     return std::nullopt;
 }
 
+/// What the butterfly elf turns a cell into. On a wheel it brings no lightning, which clears a row.
+inline constexpr std::array kElfGifts{BallType::AddThree, BallType::Bomb, BallType::Lightning};
+inline constexpr std::array kElfGiftsOnWheel{BallType::AddThree, BallType::Bomb};
+
 /// The gold that it costs to fire an item which is not in stock.
 constexpr int firingPrice(ItemTag item) {
     constexpr std::array kPrices{3000, 5000, 5000};

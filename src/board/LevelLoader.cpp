@@ -117,6 +117,20 @@ bool AlgorithmFunc::checkLevelPlayable(int level) {
     return !defect;
 }
 
+NormalDATA AlgorithmFunc::GetWrittenData() {
+    if (levelDefect()) {
+        return {};
+    }
+    const CsvRecordList& records = playerData().getm_propslist();
+    NormalDATA data = readHeader(records.front());
+    for (const CsvRecord& record : std::span(records).subspan(1)) {
+        data.m_balls.emplace_back(static_cast<BallType>(intAt(record, Type)),
+                                  static_cast<BallAttribute>(intAt(record, Attribute)), intAt(record, Column),
+                                  intAt(record, Row));
+    }
+    return data;
+}
+
 NormalDATA AlgorithmFunc::GetGameData(int level) {
     if (!checkLevelPlayable(level)) {
         return {};

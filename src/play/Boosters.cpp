@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/AlgorithmFunc.h"
+#include "board/Items.h"
 #include "play/BoardSearch.h"
 #include "play/WyxGameScene.h"
 #include "services/Effects.h"
@@ -23,8 +24,6 @@ constexpr int kElfCasts = 0;
 constexpr int kElfFlies = 1;
 /// The elf works among this many of the lowest rows.
 constexpr int kElfReach = 5;
-constexpr std::array kElfGifts{BallType::AddThree, BallType::Bomb, BallType::Lightning};
-constexpr std::array kElfGiftsOnWheel{BallType::AddThree, BallType::Bomb};
 
 Action elfSwoop(float seconds, Vec2 end, Vec2 bend) {
     return eased(Easing::SineIn, AlgorithmFunc::GetBezier(seconds, end, bend, {}));

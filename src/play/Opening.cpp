@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/Grid.h"
+#include "board/LevelSheets.h"
 #include "play/WyxGameScene.h"
 #include "play/dropzone/TheBianfuControl.h"
 #include "screens/play_ui/NBGuideLayer.h"
@@ -50,7 +51,8 @@ void playBGM() {
 } // namespace
 
 void WyxGameScene::startOpening() {
-    loadLevelTextures(m_level_data.m_mode, tipPictureAt(m_level), m_potion_red || m_potion_yellow || m_potion_blue);
+    loadLevelTextures(m_level_data.m_mode, sheetsDrawnBy(m_level_data, m_use_sprite), tipPictureAt(m_level),
+                      m_potion_red || m_potion_yellow || m_potion_blue);
     // The fire rain strikes the top of the board, so with it the board stays where it is.
     if (m_potion_yellow) {
         run(invoke(&WyxGameScene::Check_poplayer_end));

@@ -7,20 +7,21 @@
 namespace hexpot {
 namespace {
 
-/// The witch and the cat are those of the level.
-constexpr std::array kUsedOnTitle{"Sheets/title.png", "newres/kaishijiemian_xunhuan.png", "Bubble/GameBubble.png",
+/// The witch and the cat are those of the level, on a small sheet of their own.
+constexpr std::array kUsedOnTitle{"Sheets/title.png", "newres/kaishijiemian_xunhuan.png", "Bubble/Witch.png",
                                   "Sheets/dialogs.png"};
 /// Besides the backgrounds, of which it draws two or three at a time.
 constexpr std::array kDrawnOnMap{"Sheets/map.png", "Sheets/dialogs.png", "Particle/xiaomaonv/xiaomaonv0.png"};
 /// What its dialogs draw besides: that of a level, the gates' and the brewing clock's.
 constexpr std::array kOpenedOnMap{"Sheets/start.png"};
-/// Of what a level draws: the title has made it, and it is too large to be made again within a frame.
-constexpr std::array kKeptOnMap{"Bubble/GameBubble.png"};
+/// Of what a level draws: the title has made it, and the workshop's witch is drawn from it. The rest of the board's
+/// pictures are got ready while a level's dialog stands.
+constexpr std::array kKeptOnMap{"Bubble/Witch.png"};
 
 /// By LevelMode.
 constexpr std::array kOpeningSheets{"SJDBXX/SJDBXX1.png", "ZJXDW/ZJXDW1.png", "JJXJL/JJXJL1.png", "xmjl/xmjl1.png"};
-/// The owl sits in the largest cage as well as in the pause popup.
-constexpr std::array kUsedAtOnce{"Bubble/GameBubble.png", "bg_xiaochujiemian_01.jpg", "Sheets/cutscenes.png",
+/// Besides the level's own sheets of the board. The owl sits in the largest cage as well as in the pause popup.
+constexpr std::array kUsedAtOnce{"bg_xiaochujiemian_01.jpg", "Sheets/cutscenes.png",
                                  "UI_maotouying/UI_maotouying0.png"};
 /// The banner of a potion, which shows only before the first shot.
 constexpr auto kUsedWithAPotion = "UI_mfys_hong/UI_mfys_hong.png";
@@ -66,7 +67,20 @@ bool& levelIsNext() {
     return isNext;
 }
 
-void loadNow(const char* file) {
+/// The sheets of the board that the level next or in play draws.
+std::vector<std::string>& levelSheets() {
+    static std::vector<std::string> sheets;
+    return sheets;
+}
+
+/// What a level draws from its first frame on.
+std::vector<std::string> usedAtOnce() {
+    std::vector<std::string> files = levelSheets();
+    files.insert(files.end(), kUsedAtOnce.begin(), kUsedAtOnce.end());
+    return files;
+}
+
+void loadNow(const std::string& file) {
     if (const engine::Texture* texture = engine::Textures::get().find(file)) {
         engine::Textures::get().preload(*texture);
     }
@@ -85,7 +99,8 @@ void nameMapTextures() {
     files.insert(files.end(), kOpenedOnMap.begin(), kOpenedOnMap.end());
     files.insert(files.end(), kKeptOnMap.begin(), kKeptOnMap.end());
     if (levelIsNext()) {
-        files.insert(files.end(), kUsedAtOnce.begin(), kUsedAtOnce.end());
+        const std::vector<std::string> level = usedAtOnce();
+        files.insert(files.end(), level.begin(), level.end());
     }
     engine::Textures::get().expect(files);
 }
@@ -106,8 +121,9 @@ void loadMapTextures(const std::vector<std::string>& inView, const std::vector<s
     nameMapTextures();
 }
 
-void loadLevelDialogTextures(bool isOpen) {
+void loadLevelDialogTextures(bool isOpen, const std::vector<std::string>& sheets) {
     levelIsNext() = isOpen;
+    levelSheets() = sheets;
     nameMapTextures();
 }
 
@@ -123,16 +139,17 @@ void addTip(std::vector<std::string>& files, const std::string& tip) {
 
 } // namespace
 
-void loadLevelTextures(LevelMode mode, const std::string& tip, bool hasPotion) {
+void loadLevelTextures(LevelMode mode, const std::vector<std::string>& sheets, const std::string& tip, bool hasPotion) {
     levelIsNext() = false;
+    levelSheets() = sheets;
     const char* opening = kOpeningSheets.at(static_cast<std::size_t>(mode));
-    for (const char* file : kUsedAtOnce) {
+    // What is there already is named too, so that it stays.
+    std::vector<std::string> files = usedAtOnce();
+    for (const std::string& file : files) {
         loadNow(file);
     }
     loadNow(opening);
 
-    // What is there already is named too, so that it stays.
-    std::vector<std::string> files(kUsedAtOnce.begin(), kUsedAtOnce.end());
     files.emplace_back(opening);
     if (hasPotion) {
         files.emplace_back(kUsedWithAPotion);
@@ -143,7 +160,7 @@ void loadLevelTextures(LevelMode mode, const std::string& tip, bool hasPotion) {
 }
 
 void loadPlayTextures(const std::string& tip) {
-    std::vector<std::string> files(kUsedAtOnce.begin(), kUsedAtOnce.end());
+    std::vector<std::string> files = usedAtOnce();
     addTip(files, tip);
     files.insert(files.end(), kUsedFromTheOpening.begin(), kUsedFromTheOpening.end());
     files.insert(files.end(), kUsedInPlay.begin(), kUsedInPlay.end());
@@ -152,7 +169,7 @@ void loadPlayTextures(const std::string& tip) {
 
 void loadLevelEndTextures() {
     // The board stays under the popup that ends the level; the map it leads to comes next.
-    std::vector<std::string> files(kUsedAtOnce.begin(), kUsedAtOnce.end());
+    std::vector<std::string> files = usedAtOnce();
     files.insert(files.end(), kUsedAtTheEnd.begin(), kUsedAtTheEnd.end());
     const std::vector<std::string> map = drawnOnMap();
     files.insert(files.end(), map.begin(), map.end());

@@ -17,15 +17,16 @@ void loadTitleTextures(const std::vector<std::string>& inView);
 /// level gets the backgrounds in view ready again for the map that follows it.
 void loadMapTextures(const std::vector<std::string>& inView, const std::vector<std::string>& near);
 
-/// While a level's dialog stands, gets ready as well what the first frame of the level will draw, for the dialog
-/// leads to it; once the dialog has closed without starting it, lets that go again.
-void loadLevelDialogTextures(bool isOpen);
+/// While a level's dialog stands, gets ready as well what the first frame of the level will draw, with the `sheets` of
+/// the board that it can draw, for the dialog leads to it; once the dialog has closed without starting it, lets that
+/// go again.
+void loadLevelDialogTextures(bool isOpen, const std::vector<std::string>& sheets);
 
 /// Gets ready what a level may come to draw while it opens, so that no frame of it waits for an image to be decoded:
 /// the opening cutscene at once, and the rest in the background. A level that teaches (its `tip` is the picture of
 /// the tip, empty for one that teaches nothing) may show that tip, or hand over an item; one begun with a potion shows
-/// its banner.
-void loadLevelTextures(LevelMode mode, const std::string& tip, bool hasPotion);
+/// its banner. `sheets` are those of the board that the level can draw.
+void loadLevelTextures(LevelMode mode, const std::vector<std::string>& sheets, const std::string& tip, bool hasPotion);
 
 /// Once play begins, lets go of what only the opening draws and gets ready what play may come to draw.
 void loadPlayTextures(const std::string& tip);

@@ -1,6 +1,7 @@
 #include "screens/map/StartDialog.h"
 
 #include "board/AlgorithmFunc.h"
+#include "board/LevelSheets.h"
 #include "data/BubbleDataMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
@@ -66,6 +67,8 @@ void StartDialog::Deley_dou() {
 void StartDialog::init_data() {
     playerData().Readm_propslist(m_level);
     m_dataLoaded = true;
+    // Whether or not the elf is taken along: the player may still choose it.
+    loadLevelDialogTextures(true, sheetsDrawnBy(AlgorithmFunc::GetWrittenData(), true));
 }
 
 void StartDialog::touchBtnExit() {
@@ -105,14 +108,15 @@ void StartDialog::Enter_next_scene() {
 
 void StartDialog::onEnter() {
     Dialog::onEnter();
-    loadLevelDialogTextures(true);
+    // The level's own pieces are known once its file is read.
+    loadLevelDialogTextures(true, sheetsDrawnByEveryLevel());
 }
 
 void StartDialog::onExit() {
     m_boosters->refund();
     // Once paid for, the level takes what it draws over from here.
     if (!m_starting) {
-        loadLevelDialogTextures(false);
+        loadLevelDialogTextures(false, {});
     }
     Dialog::onExit();
 }

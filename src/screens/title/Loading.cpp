@@ -31,7 +31,8 @@ constexpr int kFilesBeforeMapSetUp = 25;
 constexpr std::array kSharedSheets{
     "SJDBXX/SJDBXX1",         "JJXJL/JJXJL1",           "UI_CGCG/UI_CGCG1",       "MFQ_Effect/MFQ_Effect1",
     "MFQ_Effect/MFQ_Effect2", "MFQ_Effect/MFQ_Effect3", "MFQ_Effect/MFQ_Effect4", "Particle/Win/UI_xingji_Effect1",
-    "combword/combwords",     "Bubble/GameBubble",
+    "combword/combwords",     "Bubble/GameBubble",      "Bubble/Witch",           "Bubble/SeaHorse",
+    "Bubble/Cages",           "Bubble/Shields",         "Bubble/Bolts",
 };
 
 } // namespace

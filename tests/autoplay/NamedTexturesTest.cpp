@@ -1,0 +1,112 @@
+// Every level, played through, draws only textures that it named ahead: none of its frames waits for a picture to be
+// decoded, and none of what it names is held for nothing but its own pieces.
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "autoplay/Game.h"
+#include "engine/Engine.h"
+#include "engine/scene/DrawList.h"
+#include "engine/scene/Texture.h"
+
+namespace hexpot::autoplay {
+namespace {
+
+/// Pixels are there as soon as they are asked for, and held as the renderer holds them: what the screen named last,
+/// and what was on screen as it named that, for as long as each frame goes on drawing it.
+class NamingSink : public engine::TextureSink {
+public:
+    bool keep(const engine::Texture& texture) override { return m_held.contains(&texture); }
+    void fetch(const engine::Texture& texture) override { m_held.insert(&texture); }
+    bool isFetching(const engine::Texture& /*texture*/) const override { return false; }
+    void keepOnly(const std::vector<const engine::Texture*>& wanted) override {
+        m_named = {wanted.begin(), wanted.end()};
+        m_held = m_named;
+        m_held.insert(m_drawn.begin(), m_drawn.end());
+    }
+    bool hasRoomFor(const engine::Texture& /*texture*/) const override { return true; }
+
+    /// What goes out with the frame that no longer draws it.
+    void draw(const std::set<const engine::Texture*>& frame) {
+        std::erase_if(m_held, [&](const engine::Texture* texture) {
+            return !m_named.contains(texture) && !frame.contains(texture);
+        });
+        m_drawn = frame;
+    }
+    bool isHeld(const engine::Texture& texture) const { return m_held.contains(&texture); }
+
+private:
+    std::set<const engine::Texture*> m_named;
+    std::set<const engine::Texture*> m_held;
+    std::set<const engine::Texture*> m_drawn;
+};
+
+/// Looks at the draw list of every frame of a level.
+class WatchedLevel : public LevelDriver {
+public:
+    WatchedLevel() { engine::Textures::get().setSink(&m_sink); }
+    ~WatchedLevel() override { engine::Textures::get().setSink(nullptr); }
+
+    /// The textures drawn unnamed, with the first frame that drew each.
+    const std::map<std::string, int>& unnamed() const { return m_unnamed; }
+
+private:
+    void stepEngine() override {
+        LevelDriver::stepEngine();
+        if (!scene() || !scene()->childTagged(WyxGameScene::kTag)) {
+            m_sink.draw({});
+            return;
+        }
+        engine::Engine::get().draw(m_list);
+        std::set<const engine::Texture*> frame;
+        for (const engine::Batch& batch : m_list.batches()) {
+            if (batch.texture) {
+                frame.insert(batch.texture);
+            }
+        }
+        for (const engine::Texture* texture : frame) {
+            if (!m_sink.isHeld(*texture)) {
+                m_unnamed.emplace(texture->path, frameCount());
+            }
+        }
+        m_sink.draw(frame);
+    }
+
+    NamingSink m_sink;
+    engine::DrawList m_list;
+    std::map<std::string, int> m_unnamed;
+};
+
+/// A skilled player sees each level to its goal and its bonus shots; a random one takes boosters and potions, fires
+/// items, pauses and buys continues.
+struct Part {
+    int first;
+    int last;
+};
+
+class NamedTexturesTest : public testing::TestWithParam<Part> {};
+
+TEST_P(NamedTexturesTest, NoFrameOfALevelDrawsATextureThatItDidNotNameAhead) {
+    for (int level = GetParam().first; level <= GetParam().last; ++level) {
+        for (const PlayerKind player : {PlayerKind::Skilled, PlayerKind::Random}) {
+            const Game game{.level = level, .player = player};
+            SCOPED_TRACE(describe(game));
+            WatchedLevel driver;
+            EXPECT_TRUE(play(driver, game).isSound);
+            for (const auto& [texture, frame] : driver.unnamed()) {
+                ADD_FAILURE() << texture << " is drawn unnamed in frame " << frame;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, NamedTexturesTest,
+                         testing::Values(Part{1, 25}, Part{26, 50}, Part{51, 75}, Part{76, 100}, Part{101, 125},
+                                         Part{126, 150}, Part{151, 175}, Part{176, 200}),
+                         [](const testing::TestParamInfo<Part>& part) {
+                             return "From" + std::to_string(part.param.first) + "To" + std::to_string(part.param.last);
+                         });
+
+} // namespace
+} // namespace hexpot::autoplay
