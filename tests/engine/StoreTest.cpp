@@ -280,8 +280,10 @@ TEST_F(StoreTest, TheKeysOfASlightlyDamagedFileAreRescued) {
     for (std::size_t byte = 0; byte < 64; ++byte) {
         flipped[2 * kPage - 100 + byte] = static_cast<char>(~flipped[2 * kPage - 100 + byte]);
     }
-    // The flipped bytes fall among the rows at the end of a page of the table.
-    for (const std::string& damaged : {sound.substr(0, sound.size() - 1), flipped}) {
+    // The flipped bytes fall among the rows at the end of a page of the table. A file cut short at the end of a page,
+    // as a copy or a disk leaves it, holds fewer pages than its first page says.
+    for (const std::string& damaged :
+         {sound.substr(0, sound.size() - 1), flipped, sound.substr(0, sound.size() - kPage)}) {
         folder.write("save.db", damaged);
         const Store store(folder.path());
         const std::optional<SaveRescue> rescue = store.rescue();

@@ -121,8 +121,8 @@ TEST_F(DamagedSaveTest, ASaveThatIsNotAPlainFileOrLinksToNothingIsRefusedAtTheSt
     EXPECT_EQ(visitTheMap(), kSavedGold);
 }
 
-// A player well into the game, whose save of some 170 keys has lost its last byte, or has 64 bytes flipped among
-// the rows of one page.
+// A player well into the game, whose save of some 170 keys has lost its last byte or its last page, or has 64 bytes
+// flipped among the rows of one page.
 TEST_F(DamagedSaveTest, ASlightlyDamagedSaveIsCarriedOverWithItsLevelAndGold) {
     constexpr int kGold = 5000;
     constexpr int kReached = 12;
@@ -143,7 +143,8 @@ TEST_F(DamagedSaveTest, ASlightlyDamagedSaveIsCarriedOverWithItsLevelAndGold) {
     for (std::size_t byte = 2 * kPage - 2500; byte < 2 * kPage - 2436; ++byte) {
         flipped[byte] = static_cast<char>(~flipped[byte]);
     }
-    for (const std::string& damaged : {sound.substr(0, sound.size() - 1), flipped}) {
+    for (const std::string& damaged :
+         {sound.substr(0, sound.size() - 1), flipped, sound.substr(0, sound.size() - kPage)}) {
         folder.write("save.db", damaged);
         std::string notice;
         EXPECT_EQ(visitTheMap([&](GameDriver&) { notice = dynamic_cast<SaveNotice&>(*Engine::get().notice()).text(); }),

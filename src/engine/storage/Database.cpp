@@ -113,6 +113,9 @@ StoredValues Database::readAll() {
 }
 
 StoredValues Database::rescue(std::size_t& found) {
+    // Else a file cut short at the end of a page, which then holds fewer pages than its header says, opens to no table
+    // at all. Nothing here writes, so a schema that may be written costs nothing.
+    execute("PRAGMA writable_schema = ON");
     StoredValues values;
     std::set<std::int64_t> rowsRead;
     // A damaged page ends the walk through the table, and the rows on the pages after it are reached by the index.
