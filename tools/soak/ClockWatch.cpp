@@ -119,13 +119,15 @@ void ClockWatch::begin(const Driver& game) {
 void ClockWatch::startStep(const Driver& game) {
     m_frameAtCheck = game.frameCount();
     m_calendarAtCheck = BubbleDataMgr::getCalendarTime();
-    m_stepHasJumps = false;
+    // A screen is set up as a touch asks for it and runs only at the end of a step, so a jump made in between
+    // hides when the screen that then runs was set up.
+    m_stepHasJumps = m_stepHasJumps && Director::get().isReplacingScene();
     m_stepHasNewMap = false;
 }
 
 void ClockWatch::noteJump(std::chrono::seconds jump) {
     ++m_tally.jumps;
-    m_stepHasJumps = jump.count() != 0;
+    m_stepHasJumps = m_stepHasJumps || jump.count() != 0;
     const std::tm local = BubbleDataMgr::localTime(BubbleDataMgr::getCalendarTime());
     if (local.tm_hour == 23 && local.tm_min == 59) {
         ++m_tally.midnights;

@@ -114,6 +114,7 @@ private:
     int m_framesSincePassing = 0;
     int m_frameAtCheck = 0;
     TimeStamp m_calendarAtCheck = 0;
+    /// Since the last check, or since a screen that is still waiting to run was set up.
     bool m_stepHasJumps = false;
     /// Since when the map has run in the foreground, so that its ticks have come round.
     std::optional<double> m_mapRunsSince;
