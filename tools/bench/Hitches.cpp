@@ -34,19 +34,34 @@ struct Change {
     int framesThatWaited = 0;
 };
 
-Change changeIn(TimedGame& game) {
-    const std::vector<Frame> frames = game.takeFrames();
+/// The frames of the screen that is left, up to the new one; and the first frames of that one.
+struct Frames {
+    std::vector<Frame>::const_iterator first;
+    std::vector<Frame>::const_iterator entry;
+    std::vector<Frame>::const_iterator end;
+};
+
+Frames around(const std::vector<Frame>& frames) {
     const auto entry = std::ranges::find_if(frames, &Frame::opensScene);
     if (entry == frames.end()) {
         throw DriverError("the screen has not changed");
     }
+    return {frames.begin(), entry, frames.end()};
+}
+
+Change changeIn(const std::vector<Frame>& frames) {
+    const auto [first, entry, end] = around(frames);
     Change change;
-    for (auto frame = entry; frame != frames.end() && frame - entry < kFramesOfAChange; ++frame) {
+    for (auto frame = entry; frame != end && frame - entry < kFramesOfAChange; ++frame) {
         change.longest.wall = std::max(change.longest.wall, frame->ownWork.wall);
         change.longest.thread = std::max(change.longest.thread, frame->ownWork.thread);
         change.framesThatWaited += frame->texturesFetched > 0 ? 1 : 0;
     }
     return change;
+}
+
+Change changeIn(TimedGame& game) {
+    return changeIn(game.takeFrames());
 }
 
 /// A save that stands at the level, with music on, so that the game launches as a player's would.
@@ -98,12 +113,19 @@ const Measurement kLevelFrames("LevelFrames", [] {
     report("  999 in 1000 are shorter than", costs[costs.size() * 999 / 1000].wall, "ms");
 });
 
-void reportEntry(const char* what, int level, TimedGame& game) {
-    const Change change = changeIn(game);
+void reportEntry(const char* what, int level, const Change& change) {
     report(formatted(what, level), change.longest.thread, "ms", kLongestFrame);
     // A busy machine stretches the wall's time several times over, and the thread's hardly at all.
     report("  its longest frame by the clock on the wall", change.longest.wall, "ms");
     report("  frames that waited for a texture", change.framesThatWaited, "", 0);
+}
+
+void reportEntry(const char* what, int level, TimedGame& game) {
+    reportEntry(what, level, changeIn(game));
+}
+
+void reportEntry(const char* what, int level, const std::vector<Frame>& frames) {
+    reportEntry(what, level, changeIn(frames));
 }
 
 /// At level 100 the map shows two of its backgrounds at once; 145 and 190 are the deepest boards.
@@ -115,11 +137,23 @@ const Measurement kEntries("Entries", [] {
         goToMapFromTitle(game);
         reportEntry("Entering the map at level %d from the title, by the thread's time", level, game);
 
+        game.takeFrames();
+        // As soon as it takes the tap, while the level's sheets are still being got ready.
         openLevel(game, level);
         game.tap("star_button");
         game.waitFor("the level", [&] { return game.find<WyxGameScene>(); });
         game.waitForPlay();
-        reportEntry("Entering level %d from the map, by the thread's time", level, game);
+        const std::vector<Frame> frames = game.takeFrames();
+        const Frames dialog = around(frames);
+        Change shown;
+        for (auto frame = dialog.first; frame != dialog.entry; ++frame) {
+            shown.longest.thread = std::max(shown.longest.thread, frame->ownWork.thread);
+            shown.framesThatWaited += frame->texturesFetched > 0 ? 1 : 0;
+        }
+        report(formatted("The dialog of level %d, tapped at once: its longest frame, by the thread's time", level),
+               shown.longest.thread, "ms", kLongestFrame);
+        report("  its frames that waited for a texture", shown.framesThatWaited, "", 0);
+        reportEntry("Entering level %d from the map, by the thread's time", level, frames);
 
         // The settings, the pause, the failed popup, the map.
         for (const char* button : {"Image_set_button", "Button_exit", "Button_exit", "Button_exit"}) {
