@@ -267,6 +267,7 @@ TEST_F(StoreTest, TheFlushesOfABatchAreOneTransactionAtItsEnd) {
 TEST_F(StoreTest, TheKeysOfASlightlyDamagedFileAreRescued) {
     constexpr int kKeys = 170;
     constexpr std::size_t kPage = 4096;
+    constexpr std::size_t kSector = 512;
     {
         Store store(folder.path());
         for (int key = 0; key < kKeys; ++key) {
@@ -282,8 +283,10 @@ TEST_F(StoreTest, TheKeysOfASlightlyDamagedFileAreRescued) {
     }
     // The flipped bytes fall among the rows at the end of a page of the table. A file cut short at the end of a page,
     // as a copy or a disk leaves it, holds fewer pages than its first page says.
+    // A bad first sector takes the header and the list of tables with it.
+    const std::string firstSectorLost = std::string(kSector, '\x5a') + sound.substr(kSector);
     for (const std::string& damaged :
-         {sound.substr(0, sound.size() - 1), flipped, sound.substr(0, sound.size() - kPage)}) {
+         {sound.substr(0, sound.size() - 1), flipped, sound.substr(0, sound.size() - kPage), firstSectorLost}) {
         folder.write("save.db", damaged);
         const Store store(folder.path());
         const std::optional<SaveRescue> rescue = store.rescue();

@@ -127,6 +127,7 @@ TEST_F(DamagedSaveTest, ASlightlyDamagedSaveIsCarriedOverWithItsLevelAndGold) {
     constexpr int kGold = 5000;
     constexpr int kReached = 12;
     constexpr std::size_t kPage = 4096;
+    constexpr std::size_t kSector = 512;
     {
         Store store(folder.path());
         for (int level = kFirstLevel; level <= kLastLevel / 2; ++level) {
@@ -143,8 +144,10 @@ TEST_F(DamagedSaveTest, ASlightlyDamagedSaveIsCarriedOverWithItsLevelAndGold) {
     for (std::size_t byte = 2 * kPage - 2500; byte < 2 * kPage - 2436; ++byte) {
         flipped[byte] = static_cast<char>(~flipped[byte]);
     }
+    // A bad first sector takes the header and the list of tables with it.
+    const std::string firstSectorLost = std::string(kSector, '\x5a') + sound.substr(kSector);
     for (const std::string& damaged :
-         {sound.substr(0, sound.size() - 1), flipped, sound.substr(0, sound.size() - kPage)}) {
+         {sound.substr(0, sound.size() - 1), flipped, sound.substr(0, sound.size() - kPage), firstSectorLost}) {
         folder.write("save.db", damaged);
         std::string notice;
         EXPECT_EQ(visitTheMap([&](GameDriver&) { notice = dynamic_cast<SaveNotice&>(*Engine::get().notice()).text(); }),

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -14,6 +16,44 @@ namespace {
 
 /// How long a frame may be held up by some other program that is looking at the save.
 constexpr int kBusyMilliseconds = 20;
+
+/// Made first in a new file, the table and its index take the two pages after the first, and keep them.
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)";
+
+/// A save of every level and slot holds some 40 KB; a file far larger is no save, and is not copied into memory.
+constexpr std::uintmax_t kMostBytesCopied = 16 << 20;
+
+/// Where the header keeps its numbers, big-endian.
+constexpr std::size_t kPageSizeAt = 16;
+constexpr std::size_t kPageCountAt = 28;
+
+std::uint32_t headerNumber(const std::string& page, std::size_t at, std::size_t bytes) {
+    std::uint32_t number = 0;
+    for (std::size_t byte = at; byte < at + bytes; ++byte) {
+        number = number << 8 | static_cast<unsigned char>(page[byte]);
+    }
+    return number;
+}
+
+/// The first page of a save that holds nothing yet.
+std::string firstPageOfNewSave() {
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open(":memory:", &connection);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(connection, sqlite3_close);
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = nullptr;
+    if (opened == SQLITE_OK && sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) {
+        bytes = sqlite3_serialize(connection, "main", &size, 0);
+    }
+    const std::unique_ptr<unsigned char, void (*)(void*)> freeing(bytes, sqlite3_free);
+    if (!bytes) {
+        throw DatabaseError("there is no memory for a new first page", false);
+    }
+    const std::string page(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+    // 1 stands for 65536.
+    const std::uint32_t pageSize = headerNumber(page, kPageSizeAt, 2);
+    return page.substr(0, pageSize == 1 ? 65536 : pageSize);
+}
 
 std::string uriOf(const std::string& path) {
     std::string uri = "file://";
@@ -71,6 +111,10 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(const std::string& path, Access access) {
+    if (access == Access::FirstPageAnew) {
+        openCopyWithFirstPageAnew(path);
+        return;
+    }
     const std::string uri = uriOf(path) + (access == Access::ReadFrozen ? "?immutable=1" : "");
     const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | (access == Access::Write ? SQLITE_OPEN_CREATE : 0);
     sqlite3* connection = nullptr;
@@ -86,7 +130,7 @@ Database::Database(const std::string& path, Access access) {
         // a write, never fault the process that makes it. A commit survives the death of the process without waiting
         // for the disk.
         execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-        execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+        execute(kSchema);
         m_put = prepare("INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
         return;
     }
@@ -94,6 +138,37 @@ Database::Database(const std::string& path, Access access) {
     if (access == Access::ReadAlone) {
         execute("PRAGMA locking_mode = EXCLUSIVE");
     }
+}
+
+void Database::openCopyWithFirstPageAnew(const std::string& path) {
+    std::error_code unknown;
+    if (std::filesystem::file_size(path, unknown) > kMostBytesCopied) {
+        throw DatabaseError("it is too large to be a save", true);
+    }
+    std::string bytes = (std::ostringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str();
+    const std::string first = firstPageOfNewSave();
+    if (bytes.size() < 2 * first.size()) {
+        throw DatabaseError("it is too short to hold a table", true);
+    }
+    bytes.replace(0, first.size(), first);
+    // The count of pages is the file's own, else the pages after the new save's few would not be read.
+    const auto pages = static_cast<std::uint32_t>((bytes.size() + first.size() - 1) / first.size());
+    for (std::size_t byte = 0; byte < 4; ++byte) {
+        bytes[kPageCountAt + byte] = static_cast<char>(pages >> (8 * (3 - byte)) & 0xff);
+    }
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(":memory:", &connection);
+    m_connection.reset(connection);
+    check(result);
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (!copy) {
+        throw DatabaseError("there is no memory for a copy of the save", false);
+    }
+    std::copy(bytes.begin(), bytes.end(), copy);
+    const auto size = static_cast<sqlite3_int64>(bytes.size());
+    // Which frees the copy with the connection, or at once if it fails.
+    check(sqlite3_deserialize(connection, "main", copy, size, size,
+                              SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
 }
 
 StoredValues Database::readAll() {

@@ -40,6 +40,10 @@ public:
         ReadAlone,
         /// The same without the log, which cannot be made in a read-only folder.
         ReadFrozen,
+        /// A copy in memory without the log, whose first page, the file's header and its list of tables, is that of a
+        /// new save: for a file whose first block is damaged, since every save keeps its table and the table's index
+        /// on the two pages after it.
+        FirstPageAnew,
     };
 
     Database(const std::string& path, Access access);
@@ -63,6 +67,7 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
+    void openCopyWithFirstPageAnew(const std::string& path);
     void check(int result) const;
     void execute(const char* sql);
     Statement prepare(const char* sql);

@@ -84,8 +84,13 @@ StoredValues SaveFile::read() {
     }
     SaveRescue& rescue = m_rescue.emplace();
     StoredValues values;
-    // With the log, unless it cannot be opened.
-    for (const auto access : {Database::Access::ReadAlone, Database::Access::ReadFrozen}) {
+    // With the log, unless it cannot be opened; and, when that reads nothing, with the first page made anew, which
+    // reads no log and so may find older values.
+    for (const auto access :
+         {Database::Access::ReadAlone, Database::Access::ReadFrozen, Database::Access::FirstPageAnew}) {
+        if (access == Database::Access::FirstPageAnew && !values.empty()) {
+            break;
+        }
         try {
             std::size_t found = 0;
             StoredValues rescued = Database(m_path, access).rescue(found);
