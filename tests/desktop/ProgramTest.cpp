@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -165,6 +166,18 @@ void playToTheFirstShot(RunningProgram& program, const FirstShot& way, const std
     });
     program.click(way.spotlight);
     program.waitUntil("one shot fewer", [&] { return program.showsRatherThan(way.shotsAfter, way.shotsBefore); });
+}
+
+// A pipe that nothing reads, in the log's place, and that cannot be moved aside for a folder of the same name there.
+TEST(ProgramTest, APipeInTheLogsPlaceHoldsNothingUp) {
+    const TempFolder state;
+    const TempFolder save;
+    state.write("hexpot/hexpot.log.old/kept", "");
+    ASSERT_EQ(mkfifo((state / "hexpot/hexpot.log").c_str(), 0600), 0);
+    const Outcome outcome =
+        openAndClose("env XDG_STATE_HOME=" + state.path() + " \"$HEXPOT\" --save-dir " + save.path());
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("cannot write the log"));
 }
 
 TEST(ProgramTest, ClicksLeadFromTheTitleToTheFirstShot) {
