@@ -12,7 +12,13 @@ namespace {
 
 constexpr std::string_view kHeading =
     "# Every file of the baked content: hash, size in bytes, whether the game needs it, name.\n";
+/// The list's last line, with the count of files: a list cut short at the end of a line is as well formed as a whole
+/// one, and would have the game start without the files that it no longer names.
+constexpr std::string_view kEnd = "# The end of the list: ";
+constexpr std::string_view kEndCount = " files.";
 constexpr std::string_view kNeeded = "needed";
+constexpr int kHex = 16;
+constexpr int kDecimal = 10;
 constexpr std::string_view kOptional = "optional";
 
 // Odd constants with well mixed bits: every input bit reaches every output bit within a few rounds.
@@ -163,12 +169,13 @@ std::string ContentList::text() const {
         text += hex(listing.hash) + ' ' + std::to_string(listing.size) + ' ' +
                 std::string(listing.canDoWithout ? kOptional : kNeeded) + ' ' + name + '\n';
     }
-    return text;
+    return text + std::string(kEnd) + std::to_string(files.size()) + std::string(kEndCount) + '\n';
 }
 
 ContentList ContentList::parse(std::string_view text) {
     ContentList list;
     int number = 0;
+    bool isWhole = false;
     while (!text.empty()) {
         ++number;
         const std::size_t end = text.find('\n');
@@ -177,11 +184,24 @@ ContentList ContentList::parse(std::string_view text) {
         }
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end + 1);
+        if (isWhole) {
+            throw std::runtime_error("line " + std::to_string(number) + " follows its end");
+        }
+        if (line.starts_with(kEnd)) {
+            std::uint64_t count = 0;
+            line.remove_prefix(kEnd.size());
+            if (!line.ends_with(kEndCount) ||
+                !readNumber(line.substr(0, line.size() - kEndCount.size()), count, kDecimal) ||
+                count != list.files.size()) {
+                throw std::runtime_error("line " + std::to_string(number) + " does not end a list of " +
+                                         std::to_string(list.files.size()) + " files");
+            }
+            isWhole = true;
+            continue;
+        }
         if (line.starts_with('#')) {
             continue;
         }
-        constexpr int kHex = 16;
-        constexpr int kDecimal = 10;
         Listing listing;
         const bool hashRead = readNumber(field(line), listing.hash, kHex);
         const bool sizeRead = readNumber(field(line), listing.size, kDecimal);
@@ -194,6 +214,9 @@ ContentList ContentList::parse(std::string_view text) {
         }
         listing.canDoWithout = need == kOptional;
         list.files.emplace(line, listing);
+    }
+    if (!isWhole) {
+        throw std::runtime_error(number == 0 ? "it is empty" : "it is cut short after line " + std::to_string(number));
     }
     return list;
 }

@@ -53,10 +53,10 @@ struct ContentList {
 
     std::map<std::string, Listing> files;
 
-    /// One line per file: hash, size in bytes, "needed" or "optional", name.
+    /// One line per file: hash, size in bytes, "needed" or "optional", name; and a last line that counts them.
     std::string text() const;
-    /// Throws std::runtime_error, naming the line, when the text is not such a list, or names a file outside the
-    /// folder that holds it.
+    /// Throws std::runtime_error, naming the line, when the text is not such a list, names a file outside the folder
+    /// that holds it, or lacks its last line.
     static ContentList parse(std::string_view text);
 };
 

@@ -70,7 +70,9 @@ TEST(ContentList, ItsTextReadsBackAndAFaultIsNamedWithItsLine) {
     for (const std::string text :
          {"# heading\n0123 12 needed\n", "# heading\nxyz 12 needed a\n", "# heading\n0123 -1 needed a\n",
           "# heading\n0123 12 wanted a\n", "# heading\n0123 12 needed a", "# heading\n0123 12 needed ../a\n",
-          "# heading\n0123 12 needed /etc/passwd\n", "# heading\n0123 12 needed a//b\n"}) {
+          "# heading\n0123 12 needed /etc/passwd\n", "# heading\n0123 12 needed a//b\n",
+          // Whole lines, but not the last, or a last line that counts other files.
+          "# heading\n0123 12 needed a\n", "# heading\n# The end of the list: 1 files.\n"}) {
         EXPECT_THAT([&] { ContentList::parse(text); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("line 2")))
             << text;
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "contentlist/ContentList.h"
 #include "driver/TempFolder.h"
 #include "driver/game/LevelDriver.h"
 #include "driver/game/MapSteps.h"
@@ -77,6 +78,30 @@ TEST_F(DamagedContentTest, ANeededFileThatIsCutShortMissingOrOfOtherBytesIsNamed
                         AllOf(HasSubstr(content.path() + " is damaged: " + test.name + ": " + test.fault),
                               testing::Not(HasSubstr("\n")))));
         damage(test.name, [&](const std::string&) { return before; });
+    }
+    const GameDriver mended(StartAt::Title, options());
+}
+
+// Cut short at the end of a line, the list is as well formed as a whole one, and would have the game start without
+// every file that it no longer names.
+TEST_F(DamagedContentTest, AListOfTheContentCutShortAtTheEndOfALineKeepsTheGameFromStarting) {
+    const std::string name = contentlist::ContentList::kFileName;
+    const std::pair<std::string (*)(std::string), const char*> cases[] = {
+        {[](std::string bytes) { return bytes.substr(0, bytes.find('\n', bytes.size() / 2) + 1); }, "it is cut short"},
+        {[](std::string) { return std::string(); }, "it is empty"},
+    };
+    for (const auto& [change, fault] : cases) {
+        SCOPED_TRACE(fault);
+        std::string before;
+        damage(name, [&](const std::string& bytes) {
+            before = bytes;
+            return change(bytes);
+        });
+        EXPECT_THAT(
+            [this] { const GameDriver game(StartAt::Title, options()); },
+            testing::ThrowsMessage<std::runtime_error>(AllOf(
+                HasSubstr(content.path() + " is damaged: " + name + ", " + fault), testing::Not(HasSubstr("\n")))));
+        damage(name, [&](const std::string&) { return before; });
     }
     const GameDriver mended(StartAt::Title, options());
 }
