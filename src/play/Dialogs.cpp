@@ -39,6 +39,8 @@ void WyxGameScene::openDialog(Node* dialog, int z) {
     Input::get().cancelTouches();
     abandonAim();
     addChild(dialog, z);
+    // It may pause the level, whose steps then name nothing until it closes.
+    nameComingPictures();
 }
 
 void WyxGameScene::game_pause() {
@@ -60,12 +62,17 @@ void WyxGameScene::show_windows_buy_Gold() {
 }
 
 void WyxGameScene::openOnlineReward() {
-    openDialog(onlineLayer::create(), PlayZ::kReward);
+    onlineLayer* gift = onlineLayer::create();
+    m_gift = gift;
+    openDialog(gift, PlayZ::kReward);
 }
 
 void WyxGameScene::online_geprops() {
-    run(sequence(delay(kGiftInterval),
-                 call([this] { openDialog(GetPropItem::CreateProps(RewardPopupKind::Sprite, 1), PlayZ::kReward); })));
+    m_gift_reward_coming = true;
+    run(sequence(delay(kGiftInterval), call([this] {
+                     m_gift_reward_coming = false;
+                     openDialog(GetPropItem::CreateProps(RewardPopupKind::Sprite, 1), PlayZ::kReward);
+                 })));
 }
 
 void WyxGameScene::delay_show_rebirth() {

@@ -49,6 +49,7 @@ void WyxGameScene::update(float dt) {
     if (m_game_running) {
         updatePlay(dt);
     }
+    nameComingPictures();
 }
 
 void WyxGameScene::updatePlay(float dt) {

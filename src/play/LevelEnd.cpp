@@ -3,7 +3,6 @@
 #include "app/host/AdAdapter.h"
 #include "board/AlgorithmFunc.h"
 #include "play/WyxGameScene.h"
-#include "services/ScreenTextures.h"
 
 namespace hexpot {
 namespace {
@@ -45,7 +44,8 @@ void WyxGameScene::cancle_rebirth(BubbleNum counts) {
 }
 
 void WyxGameScene::show_gameover() {
-    loadLevelEndTextures();
+    m_level_over = true;
+    nameComingPictures();
     stopCutscene();
     m_gameover_shown = true;
     m_game_running = false;

@@ -6,13 +6,14 @@
 
 #include "board/Grid.h"
 #include "board/LevelSheets.h"
+#include "data/BubbleDataMgr.h"
+#include "play/Unlocks.h"
 #include "play/WyxGameScene.h"
 #include "play/dropzone/TheBianfuControl.h"
 #include "screens/play_ui/NBGuideLayer.h"
 #include "screens/play_ui/NBGuideUI.h"
 #include "services/Effects.h"
 #include "services/MusicManager.h"
-#include "services/ScreenTextures.h"
 
 namespace hexpot {
 namespace {
@@ -51,8 +52,13 @@ void playBGM() {
 } // namespace
 
 void WyxGameScene::startOpening() {
-    loadLevelTextures(m_level_data.m_mode, sheetsDrawnBy(m_level_data, m_use_sprite), tipPictureAt(m_level),
-                      m_potion_red || m_potion_yellow || m_potion_blue);
+    m_board_sheets = sheetsDrawnBy(m_level_data, m_use_sprite);
+    m_tip_picture = tipPictureAt(m_level);
+    if (const auto unlock = std::ranges::find(kUnlocks, m_level, &Unlock::level);
+        unlock != kUnlocks.end() && !(playerData().*unlock->isGranted)()) {
+        m_unlock = static_cast<UnlockTag>(unlock - kUnlocks.begin());
+    }
+    nameComingPictures();
     // The fire rain strikes the top of the board, so with it the board stays where it is.
     if (m_potion_yellow) {
         run(invoke(&WyxGameScene::Check_poplayer_end));
@@ -122,7 +128,7 @@ void WyxGameScene::startGameBefore() {
 }
 
 void WyxGameScene::StartGame() {
-    loadPlayTextures(tipPictureAt(m_level));
+    m_play_begun = true;
     FBguide();
     add_boss();
     enableSettingsPanel();
@@ -141,10 +147,13 @@ void WyxGameScene::delay_init_bianfu() {
 
 void WyxGameScene::FBguide() {
     const auto tip = std::ranges::find(kTips, m_level, &Tip::level);
-    if (!std::exchange(m_tutorial, false) || tip == kTips.end()) {
+    if (!m_tutorial || tip == kTips.end()) {
+        m_tutorial = false;
         return;
     }
+    // Its pictures stay named while it opens.
     m_tip = openTutorial(tip->leadType);
+    m_tutorial = false;
     m_swallow_next_touch = tip->swallowsTouch;
     // The first tip points at a red group.
     if (Bubble* ball = waitingBall(0); ball && m_level == kFirstLevel) {

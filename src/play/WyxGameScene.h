@@ -171,6 +171,25 @@ private:
     /// The level shows a tip when play starts.
     bool m_tutorial = false;
     WeakPtr<Node> m_tip;
+    /// Play has begun: the first shot may be aimed.
+    bool m_play_begun = false;
+
+    // Pictures.cpp
+
+    /// Tells the loader, every step, what the level may come to draw soon.
+    void nameComingPictures();
+
+    /// Those of the board's pictures that the level can draw.
+    std::vector<std::string> m_board_sheets;
+    /// Of the tip that the level shows; empty for none.
+    std::string m_tip_picture;
+    /// What the level hands over while it opens.
+    std::optional<UnlockTag> m_unlock;
+    /// Its end's cutscene has begun, or the player has quit: nothing leads back into play.
+    bool m_level_over = false;
+    WeakPtr<Node> m_gift;
+    /// The online gift has given the elf, whose popup follows in a moment.
+    bool m_gift_reward_coming = false;
 
     // Unlocks.cpp
 

@@ -9,6 +9,12 @@ constexpr int autoOpenBit(int reward) {
     return reward + 1;
 }
 
+/// The reward that is counted down opens its dialog once its time has come.
+bool opensByItself(const BubbleDataMgr& player) {
+    const int reward = player.GetRewardItem();
+    return reward != kOnlineRewardUnset && reward != kOnlineRewardsDone && !player.getOnLineFlag(autoOpenBit(reward));
+}
+
 } // namespace
 
 void restartOnlineRewards() {
@@ -22,12 +28,16 @@ void restartOnlineRewards() {
     player.setOnLine();
 }
 
+bool onlineAutoOpenIsWithin(float seconds) {
+    return opensByItself(playerData()) && playerData().getItemTime() <= seconds;
+}
+
 bool claimOnlineAutoOpen() {
     BubbleDataMgr& player = playerData();
-    const int reward = player.GetRewardItem();
-    if (reward == kOnlineRewardUnset || reward == kOnlineRewardsDone || player.getOnLineFlag(autoOpenBit(reward))) {
+    if (!opensByItself(player)) {
         return false;
     }
+    const int reward = player.GetRewardItem();
     player.setItemTime(0);
     player.setOnLineFlag(autoOpenBit(reward));
     player.setOnLine();

@@ -8,6 +8,8 @@ constexpr float kFirstOnlineWaitSeconds = 300;
 
 /// Begins a new day's rewards.
 void restartOnlineRewards();
+/// Whether a reward's dialog is to open by itself within that many seconds of the countdown, or is due already.
+[[nodiscard]] bool onlineAutoOpenIsWithin(float seconds);
 /// For a countdown that has run out: true, once for each reward, when its dialog is to open by itself.
 [[nodiscard]] bool claimOnlineAutoOpen();
 

@@ -1,6 +1,8 @@
 #include "services/ScreenTextures.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/scene/Texture.h"
 
@@ -18,36 +20,11 @@ constexpr std::array kOpenedOnMap{"Sheets/start.png"};
 /// pictures are got ready while a level's dialog stands.
 constexpr std::array kKeptOnMap{"Bubble/Witch.png"};
 
-/// By LevelMode.
-constexpr std::array kOpeningSheets{"SJDBXX/SJDBXX1.png", "ZJXDW/ZJXDW1.png", "JJXJL/JJXJL1.png", "xmjl/xmjl1.png"};
-/// Besides the level's own sheets of the board. The owl sits in the largest cage as well as in the pause popup.
-constexpr std::array kUsedAtOnce{"bg_xiaochujiemian_01.jpg", "Sheets/cutscenes.png",
-                                 "UI_maotouying/UI_maotouying0.png"};
-/// The banner of a potion, which shows only before the first shot.
-constexpr auto kUsedWithAPotion = "UI_mfys_hong/UI_mfys_hong.png";
-/// Besides the level's own tip, a file of its own: as one sheet, the tips would all be held for any one of them.
-constexpr std::array kUsedToTeach{"daojujiesuo/daojujiesuo.png", "Sheets/tutorial.png"};
-
-/// What can come up while the level opens: the pause, the online gift, which opens by itself once its time has come,
-/// the boosters brought along, and the sparks of the magic ball, which the first shot may already be.
-constexpr std::array kUsedFromTheOpening{
-    "Sheets/dialogs.png",         "Sheets/shop.png",
-    "Sheets/rewards.png",         "XJL_FX_Effect/XJL_FX_Effect0.png",
-    "MFQ_Effect/MFQ_Effect1.png", "MFQ_Effect/MFQ_Effect2.png",
-    "MFQ_Effect/MFQ_Effect3.png", "MFQ_Effect/MFQ_Effect4.png",
-};
-/// In the order in which they can come up once play has begun. The map is not among them: it is named once the level
-/// is over, and then has the room of what play no longer needs.
-constexpr std::array kUsedInPlay{
-    "combword/combwords.png", "kbms_2_1_01/kbms_2_1_01.png",        "UI_CGCG/UI_CGCG1.png",
-    "UI_CGSB/UI_CGSB1.png",   "Particle/Win/UI_xingji_Effect1.png", "newres/bg_fuhuo.png",
-};
-/// The cutscenes of the end and the popups after them, with the stars of the won one; the timed gift may still open
-/// over them.
-constexpr std::array kUsedAtTheEnd{"Sheets/dialogs.png", "UI_CGCG/UI_CGCG1.png", "UI_CGSB/UI_CGSB1.png",
-                                   "Particle/Win/UI_xingji_Effect1.png", "Sheets/rewards.png"};
-// What only a player's tap opens, the gold shop and the offer of an item, is fetched as it opens, as on the map: its
-// first frame comes once it is decoded, while the one before stays on screen.
+/// What a level draws from its first frame to its last, besides its own sheets of the board: the background, and the
+/// settings drawer beside it, which draws from the dialogs' sheet. The owl sits in the largest cage as well as in the
+/// pause popup, which the drawer opens.
+constexpr std::array kDrawnInLevel{"bg_xiaochujiemian_01.jpg", "Sheets/cutscenes.png", "Sheets/dialogs.png",
+                                   "UI_maotouying/UI_maotouying0.png"};
 
 /// Where the map last stood: a level returns to the map at the place from which it was entered.
 std::vector<std::string>& mapBackgrounds() {
@@ -59,6 +36,13 @@ std::vector<std::string>& mapBackgrounds() {
 std::vector<std::string>& nearMapBackgrounds() {
     static std::vector<std::string> backgrounds;
     return backgrounds;
+}
+
+/// What was last named for a level, so that a step in which nothing has changed names nothing again. Another
+/// screen forgets it, so that the next level begins afresh.
+std::optional<LevelMoment>& lastLevelMoment() {
+    static std::optional<LevelMoment> moment;
+    return moment;
 }
 
 /// A level's dialog stands over the map.
@@ -76,7 +60,7 @@ std::vector<std::string>& levelSheets() {
 /// What a level draws from its first frame on.
 std::vector<std::string> usedAtOnce() {
     std::vector<std::string> files = levelSheets();
-    files.insert(files.end(), kUsedAtOnce.begin(), kUsedAtOnce.end());
+    files.insert(files.end(), kDrawnInLevel.begin(), kDrawnInLevel.end());
     return files;
 }
 
@@ -94,6 +78,7 @@ std::vector<std::string> drawnOnMap() {
 }
 
 void nameMapTextures() {
+    lastLevelMoment().reset();
     std::vector<std::string> files = drawnOnMap();
     files.insert(files.end(), nearMapBackgrounds().begin(), nearMapBackgrounds().end());
     files.insert(files.end(), kOpenedOnMap.begin(), kOpenedOnMap.end());
@@ -108,6 +93,7 @@ void nameMapTextures() {
 } // namespace
 
 void loadTitleTextures(const std::vector<std::string>& inView) {
+    lastLevelMoment().reset();
     mapBackgrounds() = inView;
     std::vector<std::string> files(kUsedOnTitle.begin(), kUsedOnTitle.end());
     const std::vector<std::string> map = drawnOnMap();
@@ -129,51 +115,99 @@ void loadLevelDialogTextures(bool isOpen, const std::vector<std::string>& sheets
 
 namespace {
 
-/// The tip is empty for a level that teaches nothing.
-void addTip(std::vector<std::string>& files, const std::string& tip) {
-    if (!tip.empty()) {
-        files.insert(files.end(), kUsedToTeach.begin(), kUsedToTeach.end());
-        files.push_back(tip);
+/// By LevelMode.
+constexpr std::array kOpeningSheets{"SJDBXX/SJDBXX1.png", "ZJXDW/ZJXDW1.png", "JJXJL/JJXJL1.png", "xmjl/xmjl1.png"};
+
+/// What can come up in a level, with the moment from which it can come soon: it is named from then on, and is
+/// ready by the time it comes. In order of urgency.
+struct Arrival {
+    bool (*isNear)(const LevelMoment& moment);
+    std::vector<std::string> files;
+};
+
+const std::vector<Arrival>& levelArrivals() {
+    static const std::vector<Arrival> arrivals{
+        // The banner of a potion shows only before the first shot.
+        {[](const LevelMoment& moment) { return moment.isOpening && moment.hasPotion; },
+         {"UI_mfys_hong/UI_mfys_hong.png"}},
+        {[](const LevelMoment& moment) { return moment.isOpening && moment.handsOverItem; },
+         {"daojujiesuo/daojujiesuo.png"}},
+        {[](const LevelMoment& moment) {
+             return moment.isOpening && (moment.handsOverBooster || moment.bringsExtraBalls);
+         },
+         {"Sheets/rewards.png"}},
+        {[](const LevelMoment& moment) { return !moment.tip.empty(); }, {"Sheets/tutorial.png"}},
+        {[](const LevelMoment& moment) { return moment.bringsElf && !moment.isOver; },
+         {"XJL_FX_Effect/XJL_FX_Effect0.png"}},
+        // Its aura shows as soon as it is loaded, its sparks as it strikes.
+        {[](const LevelMoment& moment) { return moment.magicBallIsNear && !moment.isOver; },
+         {"MFQ_Effect/MFQ_Effect1.png", "MFQ_Effect/MFQ_Effect2.png", "MFQ_Effect/MFQ_Effect3.png",
+          "MFQ_Effect/MFQ_Effect4.png"}},
+        // Any shot may set off a combo or the frenzy.
+        {[](const LevelMoment& moment) { return !moment.isOpening && !moment.isOver; },
+         {"combword/combwords.png", "kbms_2_1_01/kbms_2_1_01.png"}},
+        // The gift leads on to the popup of what it gave.
+        {[](const LevelMoment& moment) { return moment.giftIsNear || moment.giftIsOpen; }, {"Sheets/shop.png"}},
+        {[](const LevelMoment& moment) { return moment.giftIsOpen || moment.rewardIsUp; }, {"Sheets/rewards.png"}},
+        // The popups of the end draw from the dialogs' sheet, the won one with its stars.
+        {[](const LevelMoment& moment) { return moment.winIsNear; },
+         {"UI_CGCG/UI_CGCG1.png", "Particle/Win/UI_xingji_Effect1.png"}},
+        {[](const LevelMoment& moment) { return moment.lossIsNear && !moment.isOver; }, {"newres/bg_fuhuo.png"}},
+        {[](const LevelMoment& moment) { return moment.lossIsNear; }, {"UI_CGSB/UI_CGSB1.png"}},
+    };
+    return arrivals;
+}
+
+/// The level's first frames: the board, and the cutscene with which it opens.
+std::vector<std::string> drawnAtOnce(const LevelMoment& moment) {
+    std::vector<std::string> files = usedAtOnce();
+    files.emplace_back(kOpeningSheets.at(static_cast<std::size_t>(moment.mode)));
+    return files;
+}
+
+std::vector<std::string> levelTextures(const LevelMoment& moment) {
+    std::vector<std::string> files = moment.isOpening ? drawnAtOnce(moment) : usedAtOnce();
+    for (const Arrival& arrival : levelArrivals()) {
+        if (arrival.isNear(moment)) {
+            files.insert(files.end(), arrival.files.begin(), arrival.files.end());
+        }
     }
+    // Besides the sheet of the tips, the level's own, each in a file of its own: as one sheet, all would be held
+    // for any one of them.
+    if (!moment.tip.empty()) {
+        files.push_back(moment.tip);
+    }
+    // Once the level is over, the map it returns to, with the level's dialog that opens over it by itself.
+    if (moment.isOver) {
+        const std::vector<std::string> map = drawnOnMap();
+        files.insert(files.end(), map.begin(), map.end());
+        files.insert(files.end(), kOpenedOnMap.begin(), kOpenedOnMap.end());
+    }
+    std::vector<std::string> unique;
+    for (std::string& file : files) {
+        if (std::ranges::find(unique, file) == unique.end()) {
+            unique.push_back(std::move(file));
+        }
+    }
+    return unique;
 }
 
 } // namespace
 
-void loadLevelTextures(LevelMode mode, const std::vector<std::string>& sheets, const std::string& tip, bool hasPotion) {
+void loadLevelTextures(const LevelMoment& moment, const std::vector<std::string>& sheets) {
+    std::optional<LevelMoment>& last = lastLevelMoment();
+    if (last == moment) {
+        return;
+    }
+    if (!last) {
+        levelSheets() = sheets;
+        for (const std::string& file : drawnAtOnce(moment)) {
+            loadNow(file);
+        }
+    }
+    last = moment;
     levelIsNext() = false;
-    levelSheets() = sheets;
-    const char* opening = kOpeningSheets.at(static_cast<std::size_t>(mode));
-    // What is there already is named too, so that it stays.
-    std::vector<std::string> files = usedAtOnce();
-    for (const std::string& file : files) {
-        loadNow(file);
-    }
-    loadNow(opening);
-
-    files.emplace_back(opening);
-    if (hasPotion) {
-        files.emplace_back(kUsedWithAPotion);
-    }
-    addTip(files, tip);
-    files.insert(files.end(), kUsedFromTheOpening.begin(), kUsedFromTheOpening.end());
-    engine::Textures::get().expect(files);
-}
-
-void loadPlayTextures(const std::string& tip) {
-    std::vector<std::string> files = usedAtOnce();
-    addTip(files, tip);
-    files.insert(files.end(), kUsedFromTheOpening.begin(), kUsedFromTheOpening.end());
-    files.insert(files.end(), kUsedInPlay.begin(), kUsedInPlay.end());
-    engine::Textures::get().expect(files);
-}
-
-void loadLevelEndTextures() {
-    // The board stays under the popup that ends the level; the map it leads to comes next.
-    std::vector<std::string> files = usedAtOnce();
-    files.insert(files.end(), kUsedAtTheEnd.begin(), kUsedAtTheEnd.end());
-    const std::vector<std::string> map = drawnOnMap();
-    files.insert(files.end(), map.begin(), map.end());
-    engine::Textures::get().expect(files);
+    engine::Textures::get().expect(levelTextures(moment));
 }
 
 void whenMapIsReady(std::function<void()> then) {

@@ -22,18 +22,42 @@ void loadMapTextures(const std::vector<std::string>& inView, const std::vector<s
 /// go again.
 void loadLevelDialogTextures(bool isOpen, const std::vector<std::string>& sheets);
 
-/// Gets ready what a level may come to draw while it opens, so that no frame of it waits for an image to be decoded:
-/// the opening cutscene at once, and the rest in the background. A level that teaches (its `tip` is the picture of
-/// the tip, empty for one that teaches nothing) may show that tip, or hand over an item; one begun with a potion shows
-/// its banner. `sheets` are those of the board that the level can draw.
-void loadLevelTextures(LevelMode mode, const std::vector<std::string>& sheets, const std::string& tip, bool hasPotion);
+/// Where a level stands, as far as what it may come to draw soon goes. The level tells it every step.
+struct LevelMoment {
+    LevelMode mode = LevelMode::Classic;
+    /// Until the first shot may be aimed.
+    bool isOpening = true;
+    /// Once its end's cutscene has begun, or the player has quit: the map follows.
+    bool isOver = false;
+    /// The picture of the tip that is up or yet to come; empty for none.
+    std::string tip;
+    /// The level hands over an item, or a booster, while it opens.
+    bool handsOverItem = false;
+    bool handsOverBooster = false;
+    bool hasPotion = false;
+    /// The boosters brought along: the extra balls show their picture as the level opens, the elf flies.
+    bool bringsExtraBalls = false;
+    bool bringsElf = false;
+    /// A magic ball is in the queue, or a tap on the item bar can load one.
+    bool magicBallIsNear = false;
+    /// The online gift opens by itself within a few seconds, or is open.
+    bool giftIsNear = false;
+    bool giftIsOpen = false;
+    /// The popup of what the gift or a booster gave is up, or about to come.
+    bool rewardIsUp = false;
+    /// The goal is reached: the bonus shots, the cutscene of the win and its popup follow. Or the last ball has left
+    /// the launcher short of it: the continue offer, and then the cutscene of the loss and its popup.
+    bool winIsNear = false;
+    bool lossIsNear = false;
 
-/// Once play begins, lets go of what only the opening draws and gets ready what play may come to draw.
-void loadPlayTextures(const std::string& tip);
+    bool operator==(const LevelMoment&) const = default;
+};
 
-/// Once a level is over, lets go of what only its play draws and gets ready the map that follows it, while the end's
-/// cutscene and popup show.
-void loadLevelEndTextures();
+/// Names what the level draws and what can come up over it soon from where it stands, and lets the rest go. What
+/// only a tap opens, the gold shop or the offer of an item, is fetched as it opens. The first call of a level gets
+/// what its first frames draw ready at once. `sheets` are those of the board that the level can draw, the same
+/// throughout the level.
+void loadLevelTextures(const LevelMoment& moment, const std::vector<std::string>& sheets);
 
 /// Calls back, in a later step, once the pictures that the map draws first are there.
 void whenMapIsReady(std::function<void()> then);

@@ -5,7 +5,6 @@
 #include "play/WyxGameScene.h"
 #include "services/Effects.h"
 #include "services/MusicManager.h"
-#include "services/ScreenTextures.h"
 #include "services/ZOrder.h"
 
 namespace hexpot {
@@ -67,8 +66,8 @@ void WyxGameScene::EndCustscenes() {
     if (m_gameover_shown) {
         return;
     }
-    // The level is over: nothing leads back into play from here.
-    loadLevelEndTextures();
+    m_level_over = true;
+    nameComingPictures();
     if (m_win_cutscene) {
         MusicManager::GetInstance()->playMusicByID(MusicId::Win);
         run(sequence(delay(0.2f), repeat(kFireworks, sequence(delay(0.1f), call(Firework)))));
