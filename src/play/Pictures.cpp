@@ -6,6 +6,7 @@
 #include "data/BubbleDataMgr.h"
 #include "play/Unlocks.h"
 #include "play/WyxGameScene.h"
+#include "screens/play_ui/QvGameSet.h"
 #include "screens/shop/GetPropItem.h"
 #include "services/OnlineRewards.h"
 #include "services/ScreenTextures.h"
@@ -30,25 +31,30 @@ void WyxGameScene::nameComingPictures() {
     const bool handsOverItem = handsOver && kUnlocks.at(static_cast<std::size_t>(*m_unlock)).item.has_value();
     const bool magicInQueue =
         std::ranges::any_of(m_shoot_vt, [](const Bubble* ball) { return ball->m_type == BallType::Magic; });
-    loadLevelTextures(
-        {
-            .mode = m_level_data.m_mode,
-            .isOpening = !m_play_begun,
-            .isOver = m_level_over,
-            .tip = tipIsAhead && !m_level_over ? m_tip_picture : std::string(),
-            .handsOverItem = handsOverItem,
-            .handsOverBooster = handsOver && !handsOverItem,
-            .hasPotion = m_potion_red || m_potion_yellow || m_potion_blue,
-            .bringsExtraBalls = m_use_add_ten,
-            .bringsElf = m_use_sprite,
-            .magicBallIsNear = magicInQueue || player.isWinLockMagic(),
-            .giftIsNear = onlineAutoOpenIsWithin(kGiftLeadSeconds),
-            .giftIsOpen = m_gift && m_gift->parent(),
-            .rewardIsUp = rewardIsUp,
-            .winIsNear = m_goal_reached,
-            .lossIsNear = !m_goal_reached && (m_level_over || (m_play_begun && m_shoot_vt.empty())),
-        },
-        m_board_sheets);
+    const LevelMoment moment{
+        .mode = m_level_data.m_mode,
+        .isOpening = !m_play_begun,
+        .isOver = m_level_over,
+        .tip = tipIsAhead && !m_level_over ? m_tip_picture : std::string(),
+        .handsOverItem = handsOverItem,
+        .handsOverBooster = handsOver && !handsOverItem,
+        .hasPotion = m_potion_red || m_potion_yellow || m_potion_blue,
+        .bringsExtraBalls = m_use_add_ten,
+        .bringsElf = m_use_sprite,
+        .magicBallIsNear = magicInQueue || player.isWinLockMagic(),
+        .pauseIsNear = m_settings->isOpen() || childNamed("WyxPauseLayer") != nullptr,
+        .giftIsNear = onlineAutoOpenIsWithin(kGiftLeadSeconds),
+        .giftIsOpen = m_gift && m_gift->parent(),
+        .rewardIsUp = rewardIsUp,
+        .winIsNear = m_goal_reached,
+        .lossIsNear = !m_goal_reached && (m_level_over || (m_play_begun && m_shoot_vt.empty())),
+    };
+    if (m_named_moment == moment) {
+        return;
+    }
+    const bool isFirst = !m_named_moment;
+    m_named_moment = moment;
+    loadLevelTextures(moment, m_board_sheets, isFirst);
 }
 
 } // namespace hexpot

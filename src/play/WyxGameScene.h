@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "play/BoardMap.h"
 #include "services/PlayHost.h"
+#include "services/ScreenTextures.h"
 
 namespace hexpot {
 
@@ -181,6 +182,8 @@ private:
 
     /// Those of the board's pictures that the level can draw.
     std::vector<std::string> m_board_sheets;
+    /// What the level last told the loader, which a step in which nothing has changed tells again.
+    std::optional<LevelMoment> m_named_moment;
     /// Of the tip that the level shows; empty for none.
     std::string m_tip_picture;
     /// What the level hands over while it opens.

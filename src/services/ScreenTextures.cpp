@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "engine/scene/Texture.h"
 
@@ -13,7 +12,8 @@ namespace {
 constexpr std::array kUsedOnTitle{"Sheets/title.png", "newres/kaishijiemian_xunhuan.png", "Bubble/Witch.png",
                                   "Sheets/dialogs.png"};
 /// Besides the backgrounds, of which it draws two or three at a time.
-constexpr std::array kDrawnOnMap{"Sheets/map.png", "Sheets/dialogs.png", "Particle/xiaomaonv/xiaomaonv0.png"};
+constexpr std::array kDrawnOnMap{"Sheets/map.png", "Sheets/dialogs.png", "Sheets/controls.png",
+                                 "Particle/xiaomaonv/xiaomaonv0.png"};
 /// What its dialogs draw besides: that of a level, the gates' and the brewing clock's.
 constexpr std::array kOpenedOnMap{"Sheets/start.png"};
 /// Of what a level draws: the title has made it, and the workshop's witch is drawn from it. The rest of the board's
@@ -21,9 +21,9 @@ constexpr std::array kOpenedOnMap{"Sheets/start.png"};
 constexpr std::array kKeptOnMap{"Bubble/Witch.png"};
 
 /// What a level draws from its first frame to its last, besides its own sheets of the board: the background, and the
-/// settings drawer beside it, which draws from the dialogs' sheet. The owl sits in the largest cage as well as in the
-/// pause popup, which the drawer opens.
-constexpr std::array kDrawnInLevel{"bg_xiaochujiemian_01.jpg", "Sheets/cutscenes.png", "Sheets/dialogs.png",
+/// controls beside it, the settings drawer and the item bar. The owl sits in the largest cage as well as in the pause
+/// popup.
+constexpr std::array kDrawnInLevel{"bg_xiaochujiemian_01.jpg", "Sheets/cutscenes.png", "Sheets/controls.png",
                                    "UI_maotouying/UI_maotouying0.png"};
 
 /// Where the map last stood: a level returns to the map at the place from which it was entered.
@@ -36,13 +36,6 @@ std::vector<std::string>& mapBackgrounds() {
 std::vector<std::string>& nearMapBackgrounds() {
     static std::vector<std::string> backgrounds;
     return backgrounds;
-}
-
-/// What was last named for a level, so that a step in which nothing has changed names nothing again. Another
-/// screen forgets it, so that the next level begins afresh.
-std::optional<LevelMoment>& lastLevelMoment() {
-    static std::optional<LevelMoment> moment;
-    return moment;
 }
 
 /// A level's dialog stands over the map.
@@ -78,7 +71,6 @@ std::vector<std::string> drawnOnMap() {
 }
 
 void nameMapTextures() {
-    lastLevelMoment().reset();
     std::vector<std::string> files = drawnOnMap();
     files.insert(files.end(), nearMapBackgrounds().begin(), nearMapBackgrounds().end());
     files.insert(files.end(), kOpenedOnMap.begin(), kOpenedOnMap.end());
@@ -93,7 +85,6 @@ void nameMapTextures() {
 } // namespace
 
 void loadTitleTextures(const std::vector<std::string>& inView) {
-    lastLevelMoment().reset();
     mapBackgrounds() = inView;
     std::vector<std::string> files(kUsedOnTitle.begin(), kUsedOnTitle.end());
     const std::vector<std::string> map = drawnOnMap();
@@ -146,14 +137,20 @@ const std::vector<Arrival>& levelArrivals() {
         // Any shot may set off a combo or the frenzy.
         {[](const LevelMoment& moment) { return !moment.isOpening && !moment.isOver; },
          {"combword/combwords.png", "kbms_2_1_01/kbms_2_1_01.png"}},
+        // Every popup draws its frame, buttons and fonts from the dialogs' sheet. The pause is a tap away once the
+        // drawer is out.
+        {[](const LevelMoment& moment) { return moment.pauseIsNear; }, {"Sheets/dialogs.png"}},
         // The gift leads on to the popup of what it gave.
-        {[](const LevelMoment& moment) { return moment.giftIsNear || moment.giftIsOpen; }, {"Sheets/shop.png"}},
-        {[](const LevelMoment& moment) { return moment.giftIsOpen || moment.rewardIsUp; }, {"Sheets/rewards.png"}},
-        // The popups of the end draw from the dialogs' sheet, the won one with its stars.
+        {[](const LevelMoment& moment) { return moment.giftIsNear || moment.giftIsOpen; },
+         {"Sheets/dialogs.png", "Sheets/shop.png"}},
+        {[](const LevelMoment& moment) { return moment.giftIsOpen || moment.rewardIsUp; },
+         {"Sheets/dialogs.png", "Sheets/rewards.png"}},
+        // The won popup with its stars; the continue offer, and the failed popup after the loss's cutscene.
         {[](const LevelMoment& moment) { return moment.winIsNear; },
-         {"UI_CGCG/UI_CGCG1.png", "Particle/Win/UI_xingji_Effect1.png"}},
-        {[](const LevelMoment& moment) { return moment.lossIsNear && !moment.isOver; }, {"newres/bg_fuhuo.png"}},
-        {[](const LevelMoment& moment) { return moment.lossIsNear; }, {"UI_CGSB/UI_CGSB1.png"}},
+         {"UI_CGCG/UI_CGCG1.png", "Sheets/dialogs.png", "Particle/Win/UI_xingji_Effect1.png"}},
+        {[](const LevelMoment& moment) { return moment.lossIsNear && !moment.isOver; },
+         {"Sheets/dialogs.png", "newres/bg_fuhuo.png"}},
+        {[](const LevelMoment& moment) { return moment.lossIsNear; }, {"UI_CGSB/UI_CGSB1.png", "Sheets/dialogs.png"}},
     };
     return arrivals;
 }
@@ -194,18 +191,13 @@ std::vector<std::string> levelTextures(const LevelMoment& moment) {
 
 } // namespace
 
-void loadLevelTextures(const LevelMoment& moment, const std::vector<std::string>& sheets) {
-    std::optional<LevelMoment>& last = lastLevelMoment();
-    if (last == moment) {
-        return;
-    }
-    if (!last) {
+void loadLevelTextures(const LevelMoment& moment, const std::vector<std::string>& sheets, bool isFirst) {
+    if (isFirst) {
         levelSheets() = sheets;
         for (const std::string& file : drawnAtOnce(moment)) {
             loadNow(file);
         }
     }
-    last = moment;
     levelIsNext() = false;
     engine::Textures::get().expect(levelTextures(moment));
 }

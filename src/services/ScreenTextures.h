@@ -40,6 +40,8 @@ struct LevelMoment {
     bool bringsElf = false;
     /// A magic ball is in the queue, or a tap on the item bar can load one.
     bool magicBallIsNear = false;
+    /// The settings drawer is out, and the pause a tap away; or the pause is up.
+    bool pauseIsNear = false;
     /// The online gift opens by itself within a few seconds, or is open.
     bool giftIsNear = false;
     bool giftIsOpen = false;
@@ -53,11 +55,11 @@ struct LevelMoment {
     bool operator==(const LevelMoment&) const = default;
 };
 
-/// Names what the level draws and what can come up over it soon from where it stands, and lets the rest go. What
-/// only a tap opens, the gold shop or the offer of an item, is fetched as it opens. The first call of a level gets
-/// what its first frames draw ready at once. `sheets` are those of the board that the level can draw, the same
-/// throughout the level.
-void loadLevelTextures(const LevelMoment& moment, const std::vector<std::string>& sheets);
+/// Names what the level draws and what can come up over it soon from where it stands, and lets the rest go; the level
+/// calls it as it opens and whenever its moment changes. What only a tap opens, the gold shop or the offer of an item,
+/// is fetched as it opens. The first call of a level gets what its first frames draw ready at once; `sheets` are
+/// those of the board that the level can draw, the same throughout the level.
+void loadLevelTextures(const LevelMoment& moment, const std::vector<std::string>& sheets, bool isFirst);
 
 /// Calls back, in a later step, once the pictures that the map draws first are there.
 void whenMapIsReady(std::function<void()> then);

@@ -26,9 +26,15 @@ namespace {
 
 using testing::IsEmpty;
 
-/// What comes up in a level only once it is near: the end, or the online gift. A level at rest holds none of it.
-constexpr std::array kComesLater{"Sheets/shop.png",      "Sheets/rewards.png",   "newres/bg_fuhuo.png",
-                                 "UI_CGCG/UI_CGCG1.png", "UI_CGSB/UI_CGSB1.png", "Particle/Win/UI_xingji_Effect1.png"};
+/// What comes up in a level only once it is near: the popups, the pause's among them, the end, the online gift. A
+/// level at rest holds none of it.
+constexpr std::array kComesLater{"Sheets/dialogs.png",
+                                 "Sheets/shop.png",
+                                 "Sheets/rewards.png",
+                                 "newres/bg_fuhuo.png",
+                                 "UI_CGCG/UI_CGCG1.png",
+                                 "UI_CGSB/UI_CGSB1.png",
+                                 "Particle/Win/UI_xingji_Effect1.png"};
 /// Of what the tips and the shows of a new item draw.
 constexpr std::array kTaught{"Sheets/tutorial.png", "daojujiesuo/daojujiesuo.png"};
 /// A level with no tip, no item or booster to hand over, and a long way to go.

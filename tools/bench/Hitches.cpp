@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "Figures.h"
 #include "TimedGame.h"
@@ -82,6 +83,7 @@ const Measurement kLevelFrames("LevelFrames", [] {
     std::vector<Cost> costs;
     Cost worst;
     int texturesFetched = 0;
+    std::set<std::string> waits;
     std::string worstGame;
     for (const int level : kLevels) {
         for (const PlayerKind player : {PlayerKind::Skilled, PlayerKind::Random}) {
@@ -96,6 +98,9 @@ const Measurement kLevelFrames("LevelFrames", [] {
             for (const Frame& frame : game.takeFrames()) {
                 if (frame.isInLevel && !frame.opensScene) {
                     texturesFetched += frame.texturesFetched;
+                    for (const std::string& file : frame.waitedFor) {
+                        waits.insert(formatted("%s (%s)", file.c_str(), describe(plan).c_str()));
+                    }
                     costs.push_back(frame.ownWork);
                     if (frame.ownWork.wall > worst.wall) {
                         worst = frame.ownWork;
@@ -109,6 +114,9 @@ const Measurement kLevelFrames("LevelFrames", [] {
            std::ranges::max(costs, {}, &Cost::thread).thread, "ms", kLongestFrame);
     report(formatted("  longest by the clock on the wall (%s)", worstGame.c_str()), worst.wall, "ms");
     report("  textures that a frame had to wait for", texturesFetched, "", 0);
+    for (const std::string& wait : waits) {
+        report("    " + wait, 1, "");
+    }
     std::ranges::sort(costs, {}, &Cost::wall);
     report("  999 in 1000 are shorter than", costs[costs.size() * 999 / 1000].wall, "ms");
 });

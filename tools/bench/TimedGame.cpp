@@ -1,5 +1,7 @@
 #include "TimedGame.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <thread>
 
 #include "engine/backend/Speakers.h"
@@ -51,6 +53,16 @@ void TimedGame::stepEngine() {
         LevelDriver::stepEngine();
         Engine::get().draw(m_list);
     });
+    const std::vector<const Texture*> held = m_canvas.renderer().heldTextures();
+    for (const Batch& batch : m_list.batches()) {
+        if (batch.texture && std::ranges::find(held, batch.texture) == held.end()) {
+            const std::string file =
+                std::filesystem::path(batch.texture->path).lexically_relative(bakedContentFolder()).string();
+            if (std::ranges::find(frame.waitedFor, file) == frame.waitedFor.end()) {
+                frame.waitedFor.push_back(file);
+            }
+        }
+    }
     frame.ownWork = frame.update;
     frame.ownWork += costOf([this] { m_canvas.renderer().drawWhenReady(m_list, visibleSize(), m_area, kBlack); });
     frame.whole = frame.ownWork;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Cost.h"
@@ -20,6 +21,8 @@ struct Frame {
     Cost whole;
     int drawCalls = 0;
     int texturesFetched = 0;
+    /// The files of those, as the content folder names them.
+    std::vector<std::string> waitedFor;
     /// It is the first frame of a scene.
     bool opensScene = false;
     bool isInLevel = false;
