@@ -23,10 +23,15 @@ SaveNotice::SaveNotice() {
             m_rescueDetail = "A new game begins; the damaged file is kept";
         } else {
             m_rescueTitle = "Your save was damaged, and has been mended";
-            m_rescueDetail = rescue->keysRescued >= rescue->keysFound
-                                 ? "All your progress was rescued; the damaged file is kept"
-                                 : formatted("%zu of its %zu values were rescued; the damaged file is kept",
-                                             rescue->keysRescued, rescue->keysFound);
+            if (!rescue->foundAll) {
+                m_rescueDetail = formatted("%zu values were rescued, some may be lost; the damaged file is kept",
+                                           rescue->keysRescued);
+            } else if (rescue->keysRescued >= rescue->keysFound) {
+                m_rescueDetail = "All your progress was rescued; the damaged file is kept";
+            } else {
+                m_rescueDetail = formatted("%zu of its %zu values were rescued; the damaged file is kept",
+                                           rescue->keysRescued, rescue->keysFound);
+            }
         }
     }
     update(0);

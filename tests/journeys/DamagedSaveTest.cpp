@@ -163,6 +163,40 @@ TEST_F(DamagedSaveTest, ASlightlyDamagedSaveIsCarriedOverWithItsLevelAndGold) {
     }
 }
 
+// A save of every level that has lost its last pages, one more each time: whatever the rescue finds, the player is
+// told that all was rescued only when all was.
+TEST_F(DamagedSaveTest, ASaveThatLostItsLastPagesSaysThatAllIsRescuedOnlyWhenItIs) {
+    constexpr std::size_t kPage = 4096;
+    const auto keyOf = [](const char* kind, int level) { return kind + std::to_string(level); };
+    {
+        Store store(folder.path());
+        for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+            store.setInt(keyOf("SCORE", level), 1000 * level);
+            store.setInt(keyOf("STAR", level), 1 + level % 3);
+        }
+    }
+    const std::string sound = contentsOf(save);
+    for (std::size_t pages = 1; (pages + 2) * kPage <= sound.size(); ++pages) {
+        SCOPED_TRACE(std::to_string(pages) + " pages lost");
+        folder.write("save.db", sound.substr(0, sound.size() - pages * kPage));
+        std::string notice;
+        visitTheMap([&](GameDriver&) { notice = dynamic_cast<SaveNotice&>(*Engine::get().notice()).text(); });
+        const Store rescued(folder.path());
+        int lost = rescued.getInt("INT_INT_GOLD_NUM", -1) == kSavedGold ? 0 : 1;
+        for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+            lost += rescued.getInt(keyOf("SCORE", level), -1) == 1000 * level ? 0 : 1;
+            lost += rescued.getInt(keyOf("STAR", level), -1) == 1 + level % 3 ? 0 : 1;
+        }
+        const bool saysAll = notice.find("All your progress was rescued") != std::string::npos;
+        EXPECT_FALSE(saysAll && lost > 0) << lost << " values lost, and the player is told:\n" << notice;
+        for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+            if (file.path().filename().string().starts_with("save.db.damaged")) {
+                std::filesystem::remove(file);
+            }
+        }
+    }
+}
+
 // The store reads a text as the number that it spells, so texts reach the slots of every type.
 TEST_F(DamagedSaveTest, AbsurdValuesOverflowNothing) {
     for (const char* value : {"2147483647", "-2147483648", "9223372036854775807", "3e38", "nan", "-inf", "many"}) {

@@ -187,7 +187,7 @@ StoredValues Database::readAll() {
     return values;
 }
 
-StoredValues Database::rescue(std::size_t& found) {
+StoredValues Database::rescue(std::size_t& found, bool& foundAll) {
     // Else a file cut short at the end of a page, which then holds fewer pages than its header says, opens to no table
     // at all. Nothing here writes, so a schema that may be written costs nothing.
     execute("PRAGMA writable_schema = ON");
@@ -200,6 +200,7 @@ StoredValues Database::rescue(std::size_t& found) {
             rowsRead.insert(sqlite3_column_int64(rows.get(), 0));
             readRow(rows.get(), values, 1);
         }
+        foundAll = true;
     } catch (const DatabaseError&) {
     }
     // The index's entries for rows that were read say nothing more, even when they are damaged themselves.
@@ -211,6 +212,7 @@ StoredValues Database::rescue(std::size_t& found) {
                 rowsLeft.insert(row);
             }
         }
+        foundAll = true;
     } catch (const DatabaseError&) {
     }
     for (const std::int64_t row : rowsLeft) {

@@ -51,8 +51,9 @@ public:
     /// Checks the file as well.
     StoredValues readAll();
     /// Of a damaged file, every row that can still be read on its own: first the table as far as it goes, then
-    /// each key that the table's index holds. `found` is the number of keys that either shows.
-    StoredValues rescue(std::size_t& found);
+    /// each key that the table's index holds. `found` is the number of keys that either shows, and `foundAll` whether
+    /// either could be read to its end, so that no key is lost unseen.
+    StoredValues rescue(std::size_t& found, bool& foundAll);
     /// What has not been committed when the connection ends is rolled back.
     void begin() { execute("BEGIN IMMEDIATE"); }
     void put(const std::string& key, const StoredValue& value);

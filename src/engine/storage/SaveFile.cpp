@@ -93,11 +93,13 @@ StoredValues SaveFile::read() {
         }
         try {
             std::size_t found = 0;
-            StoredValues rescued = Database(m_path, access).rescue(found);
+            bool foundAll = false;
+            StoredValues rescued = Database(m_path, access).rescue(found, foundAll);
             if (rescued.size() > values.size()) {
                 values = std::move(rescued);
             }
             rescue.keysFound = std::max({rescue.keysFound, found, values.size()});
+            rescue.foundAll = rescue.foundAll || foundAll;
         } catch (const DatabaseError&) {
             // Not even the table can be found.
         }

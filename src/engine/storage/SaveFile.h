@@ -15,6 +15,9 @@ struct SaveRescue {
     /// Of the keys that the damaged file still shows, those whose values could be read.
     std::size_t keysFound = 0;
     std::size_t keysRescued = 0;
+    /// Whether the table or its index could be read to its end, so that the keys found are all the keys it held:
+    /// a file cut short, or damaged in both, may have lost others unseen.
+    bool foundAll = false;
     /// Where the damaged file was kept; empty until the new one has been begun.
     std::string keptAs;
 };
