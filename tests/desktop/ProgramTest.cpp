@@ -106,7 +106,13 @@ TEST(ProgramTest, AFolderThatCannotBeWrittenIsRefusedInOneLine) {
     const std::string mounted = root / "mounted";
     const std::string readOnly = "unshare --mount sh -c 'mount --bind " + mounted + " " + mounted +
                                  " && mount -o remount,bind,ro " + mounted + " && exec \"$0\" \"$@\"' ";
-    const std::tuple<std::string, std::string, const char*> cases[] = {
+    // Links to a disk that is not plugged in, from the folder itself or from one above it.
+    std::filesystem::create_symlink(root / "unplugged/hexpot", root / "linked");
+    std::filesystem::create_symlink(root / "unplugged/share", root / "linked-above");
+    const std::string nowhere = ", which is not there";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"", root / "linked", "it links to " + root / "unplugged/hexpot" + nowhere},
+        {"", root / "linked-above/hexpot", root / "linked-above links to " + root / "unplugged/share" + nowhere},
         {"", root / "plain", "it is a file, not a folder"},
         {"", root / "plain/hexpot", "Not a directory"},
         {readOnly, mounted, "Read-only file system"},

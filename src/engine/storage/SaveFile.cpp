@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,19 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+/// Of a folder that cannot be made, the link on its way that leads nowhere, as to a disk that is not plugged in; the
+/// system's own reason would be that the folder exists.
+std::optional<std::string> linkToNothingOn(const fs::path& folder) {
+    std::error_code unknown;
+    for (fs::path place = folder; !place.empty() && place != place.parent_path(); place = place.parent_path()) {
+        if (fs::is_symlink(place, unknown) && !fs::exists(place, unknown)) {
+            return (place == folder ? std::string("it") : place.string()) + " links to " +
+                   fs::read_symlink(place, unknown).string() + ", which is not there";
+        }
+    }
+    return std::nullopt;
+}
 
 /// Why the save cannot use this file; empty when it can, or when there is none. Each name must be a plain file that
 /// can be written, or nothing at all: a link that leads nowhere, to a disk that is not there, would have the game
@@ -167,7 +181,7 @@ void SaveFile::lockFolder() {
         refuse("it is a file, not a folder");
     }
     if (error) {
-        refuse(error.message());
+        refuse(linkToNothingOn(m_folder).value_or(error.message()));
     }
     m_lock = open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_lock < 0) {
