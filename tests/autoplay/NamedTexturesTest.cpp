@@ -1,11 +1,14 @@
-// Every level, played through, draws only textures that it named ahead: none of its frames waits for a picture to be
-// decoded, and none of what it names is held for nothing but its own pieces.
+// Every level, played through, draws only textures that it named ahead, so that none of its frames waits for a picture
+// to be decoded; and its dialog on the map names ahead all of the board's that the level will.
 #include <gmock/gmock.h>
 
 #include <map>
 #include <set>
 
 #include "autoplay/Game.h"
+#include "board/AlgorithmFunc.h"
+#include "board/LevelSheets.h"
+#include "data/BubbleDataMgr.h"
 #include "engine/Engine.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Texture.h"
@@ -107,6 +110,26 @@ INSTANTIATE_TEST_SUITE_P(Levels, NamedTexturesTest,
                          [](const testing::TestParamInfo<Part>& part) {
                              return "From" + std::to_string(part.param.first) + "To" + std::to_string(part.param.last);
                          });
+
+/// The dialog reads the level as its file has it, before any colour is dealt, and the player may still take the elf.
+TEST(LevelSheetsTest, ALevelsDialogNamesAllOfTheBoardsSheetsThatTheLevelCanDraw) {
+    const LevelDriver driver;
+    std::set<std::string> pieces;
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        SCOPED_TRACE(level);
+        playerData().Readm_propslist(level);
+        const std::vector<std::string> named = sheetsDrawnBy(AlgorithmFunc::GetWrittenData(), true);
+        for (const bool elfComes : {false, true}) {
+            for (const std::string& sheet : sheetsDrawnBy(AlgorithmFunc::GetGameData(level), elfComes)) {
+                EXPECT_THAT(named, testing::Contains(sheet));
+                pieces.insert(sheet);
+            }
+        }
+    }
+    // Each piece is drawn by some levels.
+    EXPECT_THAT(pieces, testing::UnorderedElementsAre("Bubble/GameBubble.png", "Bubble/Witch.png", "Bubble/Cages.png",
+                                                      "Bubble/SeaHorse.png", "Bubble/Shields.png", "Bubble/Bolts.png"));
+}
 
 } // namespace
 } // namespace hexpot::autoplay
