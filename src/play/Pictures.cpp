@@ -31,6 +31,9 @@ void WyxGameScene::nameComingPictures() {
     const bool handsOverItem = handsOver && kUnlocks.at(static_cast<std::size_t>(*m_unlock)).item.has_value();
     const bool magicInQueue =
         std::ranges::any_of(m_shoot_vt, [](const Bubble* ball) { return ball->m_type == BallType::Magic; });
+    // The magic ball that the opening hands over is loaded, aura and all, in the step in which it is granted.
+    const bool handsOverMagic =
+        handsOverItem && kUnlocks.at(static_cast<std::size_t>(*m_unlock)).item == ItemTag::Magic;
     const LevelMoment moment{
         .mode = m_level_data.m_mode,
         .isOpening = !m_play_begun,
@@ -41,7 +44,7 @@ void WyxGameScene::nameComingPictures() {
         .hasPotion = m_potion_red || m_potion_yellow || m_potion_blue,
         .bringsExtraBalls = m_use_add_ten,
         .bringsElf = m_use_sprite,
-        .magicBallIsNear = magicInQueue || player.isWinLockMagic(),
+        .magicBallIsNear = magicInQueue || handsOverMagic || player.isWinLockMagic(),
         .pauseIsNear = m_settings->isOpen() || childNamed("WyxPauseLayer") != nullptr,
         .giftIsNear = onlineAutoOpenIsWithin(kGiftLeadSeconds),
         .giftIsOpen = m_gift && m_gift->parent(),

@@ -16,32 +16,40 @@
 namespace hexpot::autoplay {
 namespace {
 
-/// Pixels are there as soon as they are asked for, and held as the renderer holds them: what the screen named last,
-/// and what was on screen as it named that, for as long as each frame goes on drawing it.
+/// Pixels are there a step after they are asked for, as from a decoder that is never late, and held as the renderer
+/// holds them: what the screen named last, and what was on screen as it named that, for as long as each frame goes on
+/// drawing it.
 class NamingSink : public engine::TextureSink {
 public:
     bool keep(const engine::Texture& texture) override { return m_held.contains(&texture); }
-    void fetch(const engine::Texture& texture) override { m_held.insert(&texture); }
-    bool isFetching(const engine::Texture& /*texture*/) const override { return false; }
+    void fetch(const engine::Texture& texture) override { m_arriving.insert(&texture); }
+    bool isFetching(const engine::Texture& texture) const override { return m_arriving.contains(&texture); }
     void keepOnly(const std::vector<const engine::Texture*>& wanted) override {
         m_named = {wanted.begin(), wanted.end()};
-        m_held = m_named;
-        m_held.insert(m_drawn.begin(), m_drawn.end());
+        std::erase_if(m_held, [&](const engine::Texture* texture) {
+            return !m_named.contains(texture) && !m_drawn.contains(texture);
+        });
     }
     bool hasRoomFor(const engine::Texture& /*texture*/) const override { return true; }
 
-    /// What goes out with the frame that no longer draws it.
+    /// What was asked for arrives; what goes out goes with the frame that no longer draws it.
     void draw(const std::set<const engine::Texture*>& frame) {
         std::erase_if(m_held, [&](const engine::Texture* texture) {
             return !m_named.contains(texture) && !frame.contains(texture);
         });
+        arrive();
         m_drawn = frame;
+    }
+    void arrive() {
+        m_held.insert(m_arriving.begin(), m_arriving.end());
+        m_arriving.clear();
     }
     bool isHeld(const engine::Texture& texture) const { return m_held.contains(&texture); }
 
 private:
     std::set<const engine::Texture*> m_named;
     std::set<const engine::Texture*> m_held;
+    std::set<const engine::Texture*> m_arriving;
     std::set<const engine::Texture*> m_drawn;
 };
 
@@ -56,10 +64,15 @@ public:
 
 private:
     void stepEngine() override {
+        const engine::Scene* before = scene();
         LevelDriver::stepEngine();
         if (!scene() || !scene()->childTagged(WyxGameScene::kTag)) {
             m_sink.draw({});
             return;
+        }
+        // The level's dialog names what its first frame draws while it stands.
+        if (scene() != before) {
+            m_sink.arrive();
         }
         engine::Engine::get().draw(m_list);
         std::set<const engine::Texture*> frame;
