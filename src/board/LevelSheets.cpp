@@ -28,9 +28,10 @@ bool holds(const Contents& level, BallType kind) {
 /// The witch and her cat, whom the title shows too, and the faces that they share with the others.
 constexpr std::array kDrawnByEveryLevel{"Bubble/GameBubble.png", "Bubble/Witch.png"};
 
-/// Each is a sheet of its own because it is large, and many levels draw none of it.
-constexpr std::array<Piece, 4> kPieces{{
+/// Each is a sheet of its own because it is large, and many levels draw none of it. The owl sits in the largest cage.
+constexpr std::array<Piece, 5> kPieces{{
     {"Bubble/Cages.png", [](const Contents& level) { return holds(level, BallType::Animal); }},
+    {"UI_maotouying/UI_maotouying0.png", [](const Contents& level) { return holds(level, BallType::Animal); }},
     {"Bubble/SeaHorse.png", [](const Contents& level) { return level.hasSeaHorses; }},
     {"Bubble/Shields.png", [](const Contents& level) { return holds(level, BallType::Boss); }},
     // The top row goes in a flash of lightning once the goal is reached, except on a wheel, which has no top row.

@@ -80,10 +80,12 @@ void WyxGameScene::delay_show_rebirth() {
 }
 
 void WyxGameScene::openWinLayer(BubbleNum counts) {
+    m_result_shown = true;
     openDialog(WyxGameWin::createWin(m_score, m_stars, counts), PlayZ::kLevelEnd);
 }
 
 void WyxGameScene::openFailedLayer(BubbleNum counts) {
+    m_result_shown = true;
     openDialog(WyxGameOver::createOver(counts), PlayZ::kLevelEnd);
 }
 

@@ -51,6 +51,7 @@ void WyxGameScene::nameComingPictures() {
         .rewardIsUp = rewardIsUp,
         .winIsNear = m_goal_reached,
         .lossIsNear = !m_goal_reached && (m_level_over || (m_play_begun && m_shoot_vt.empty())),
+        .resultIsUp = m_result_shown,
     };
     if (m_named_moment == moment) {
         return;

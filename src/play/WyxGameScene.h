@@ -190,6 +190,8 @@ private:
     std::optional<UnlockTag> m_unlock;
     /// Its end's cutscene has begun, or the player has quit: nothing leads back into play.
     bool m_level_over = false;
+    /// The won popup or the failed one is up.
+    bool m_result_shown = false;
     WeakPtr<Node> m_gift;
     /// The online gift has given the elf, whose popup follows in a moment.
     bool m_gift_reward_coming = false;

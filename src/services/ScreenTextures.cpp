@@ -21,10 +21,12 @@ constexpr std::array kOpenedOnMap{"Sheets/start.png"};
 constexpr std::array kKeptOnMap{"Bubble/Witch.png"};
 
 /// What a level draws from its first frame to its last, besides its own sheets of the board: the background, and the
-/// controls beside it, the settings drawer and the item bar. The owl sits in the largest cage as well as in the pause
-/// popup.
-constexpr std::array kDrawnInLevel{"bg_xiaochujiemian_01.jpg", "Sheets/cutscenes.png", "Sheets/controls.png",
-                                   "UI_maotouying/UI_maotouying0.png"};
+/// controls beside it, the settings drawer and the item bar.
+constexpr std::array kDrawnInLevel{"bg_xiaochujiemian_01.jpg", "Sheets/controls.png"};
+/// The witch's cutscenes, at the opening, in the pause and at the end.
+constexpr auto kCutscenes = "Sheets/cutscenes.png";
+/// The owl of the pause popup; a level with cages has it among the sheets of its board.
+constexpr auto kOwl = "UI_maotouying/UI_maotouying0.png";
 
 /// Where the map last stood: a level returns to the map at the place from which it was entered.
 std::vector<std::string>& mapBackgrounds() {
@@ -118,6 +120,12 @@ struct Arrival {
 
 const std::vector<Arrival>& levelArrivals() {
     static const std::vector<Arrival> arrivals{
+        {[](const LevelMoment& moment) {
+             return moment.isOpening || moment.pauseIsNear ||
+                    ((moment.winIsNear || moment.lossIsNear) && !moment.resultIsUp);
+         },
+         {kCutscenes}},
+        {[](const LevelMoment& moment) { return moment.pauseIsNear; }, {kOwl}},
         // The banner of a potion shows only before the first shot.
         {[](const LevelMoment& moment) { return moment.isOpening && moment.hasPotion; },
          {"UI_mfys_hong/UI_mfys_hong.png"}},
@@ -158,6 +166,7 @@ const std::vector<Arrival>& levelArrivals() {
 /// The level's first frames: the board, and the cutscene with which it opens.
 std::vector<std::string> drawnAtOnce(const LevelMoment& moment) {
     std::vector<std::string> files = usedAtOnce();
+    files.emplace_back(kCutscenes);
     files.emplace_back(kOpeningSheets.at(static_cast<std::size_t>(moment.mode)));
     return files;
 }

@@ -51,6 +51,8 @@ struct LevelMoment {
     /// the launcher short of it: the continue offer, and then the cutscene of the loss and its popup.
     bool winIsNear = false;
     bool lossIsNear = false;
+    /// The popup of the level's result is up, over the board, and nothing else comes but the map.
+    bool resultIsUp = false;
 
     bool operator==(const LevelMoment&) const = default;
 };

@@ -141,7 +141,8 @@ TEST(LevelSheetsTest, ALevelsDialogNamesAllOfTheBoardsSheetsThatTheLevelCanDraw)
     }
     // Each piece is drawn by some levels.
     EXPECT_THAT(pieces, testing::UnorderedElementsAre("Bubble/GameBubble.png", "Bubble/Witch.png", "Bubble/Cages.png",
-                                                      "Bubble/SeaHorse.png", "Bubble/Shields.png", "Bubble/Bolts.png"));
+                                                      "UI_maotouying/UI_maotouying0.png", "Bubble/SeaHorse.png",
+                                                      "Bubble/Shields.png", "Bubble/Bolts.png"));
 }
 
 } // namespace

@@ -141,8 +141,9 @@ TEST_F(PicturesInTimeTest, ANewPlayersFirstLevelWithItsTipItsPauseAndItsRetry) {
 }
 
 TEST(PicturesInTime, OpeningsThatHandOverAnItemOrABoosterOrTeachNothing) {
-    // The rainbow ball with its tip; the extra balls; a plain level, entered with the extra balls and the elf.
-    for (const int level : {2, 10, kPlainLevel}) {
+    // The rainbow ball and the magic ball, each with its tip; the extra balls; a plain level, entered with the extra
+    // balls and the elf.
+    for (const int level : {2, 8, 10, kPlainLevel}) {
         SCOPED_TRACE(level);
         const TempFolder save;
         const std::unique_ptr<DrawnGame> launched = launchAt(save, level, [&] {
