@@ -117,12 +117,17 @@ TEST_P(NamedTexturesTest, NoFrameOfALevelDrawsATextureThatItDidNotNameAhead) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, NamedTexturesTest,
-                         testing::Values(Part{1, 25}, Part{26, 50}, Part{51, 75}, Part{76, 100}, Part{101, 125},
-                                         Part{126, 150}, Part{151, 175}, Part{176, 200}),
-                         [](const testing::TestParamInfo<Part>& part) {
-                             return "From" + std::to_string(part.param.first) + "To" + std::to_string(part.param.last);
-                         });
+#ifdef HEXPOT_SANITIZED
+/// The sanitizers get the sample of levels that the autoplayer plays under them.
+const auto kParts = testing::Values(Part{1, 5}, Part{21, 25}, Part{28, 32}, Part{194, 196});
+#else
+const auto kParts = testing::Values(Part{1, 25}, Part{26, 50}, Part{51, 75}, Part{76, 100}, Part{101, 125},
+                                    Part{126, 150}, Part{151, 175}, Part{176, 200});
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Levels, NamedTexturesTest, kParts, [](const testing::TestParamInfo<Part>& part) {
+    return "From" + std::to_string(part.param.first) + "To" + std::to_string(part.param.last);
+});
 
 /// The dialog reads the level as its file has it, before any colour is dealt, and the player may still take the elf.
 TEST(LevelSheetsTest, ALevelsDialogNamesAllOfTheBoardsSheetsThatTheLevelCanDraw) {
