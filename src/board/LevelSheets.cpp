@@ -25,7 +25,8 @@ bool holds(const Contents& level, BallType kind) {
     return level.kinds.contains(kind);
 }
 
-/// The witch and her cat, whom the title shows too, and the faces that they share with the others.
+/// The board with its bars and effects; the witch and her cat, whom the title shows too, with copies of the faces that
+/// they wear.
 constexpr std::array kDrawnByEveryLevel{"Bubble/GameBubble.png", "Bubble/Witch.png"};
 
 /// Each is a sheet of its own because it is large, and many levels draw none of it. The owl sits in the largest cage.
