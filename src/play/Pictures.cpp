@@ -12,12 +12,6 @@
 #include "services/ScreenTextures.h"
 
 namespace hexpot {
-namespace {
-
-/// Of the countdown: time for the gift's sheet to be decoded behind the others, on a busy machine too.
-constexpr float kGiftLeadSeconds = 5;
-
-} // namespace
 
 void WyxGameScene::nameComingPictures() {
     const BubbleDataMgr& player = playerData();
@@ -46,9 +40,9 @@ void WyxGameScene::nameComingPictures() {
         .bringsElf = m_use_sprite,
         .magicBallIsNear = magicInQueue || handsOverMagic || player.isWinLockMagic(),
         .pauseIsNear = m_settings->isOpen() || childNamed("WyxPauseLayer") != nullptr,
-        .giftIsNear = onlineAutoOpenIsWithin(kGiftLeadSeconds),
-        .giftIsOpen = m_gift && m_gift->parent(),
-        .rewardIsUp = rewardIsUp,
+        .gift = {.isNear = onlineAutoOpenIsWithin(kGiftLeadSeconds),
+                 .isOpen = m_gift && m_gift->parent(),
+                 .rewardIsUp = rewardIsUp},
         .winIsNear = m_goal_reached,
         .lossIsNear = !m_goal_reached && (m_level_over || (m_play_begun && m_shoot_vt.empty())),
         .resultIsUp = m_result_shown,

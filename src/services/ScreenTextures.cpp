@@ -40,6 +40,22 @@ std::vector<std::string>& nearMapBackgrounds() {
     return backgrounds;
 }
 
+/// Where the online gift last stood over the map.
+GiftMoment& mapGift() {
+    static GiftMoment gift;
+    return gift;
+}
+
+/// The online gift leads on to the popup of what it gave. The same over the map as over a level.
+void addGiftTextures(const GiftMoment& gift, std::vector<std::string>& files) {
+    if (gift.isNear || gift.isOpen) {
+        files.insert(files.end(), {"Sheets/dialogs.png", "Sheets/shop.png"});
+    }
+    if (gift.isOpen || gift.rewardIsUp) {
+        files.insert(files.end(), {"Sheets/dialogs.png", "Sheets/rewards.png"});
+    }
+}
+
 /// A level's dialog stands over the map.
 bool& levelIsNext() {
     static bool isNext = false;
@@ -77,6 +93,7 @@ void nameMapTextures() {
     files.insert(files.end(), nearMapBackgrounds().begin(), nearMapBackgrounds().end());
     files.insert(files.end(), kOpenedOnMap.begin(), kOpenedOnMap.end());
     files.insert(files.end(), kKeptOnMap.begin(), kKeptOnMap.end());
+    addGiftTextures(mapGift(), files);
     if (levelIsNext()) {
         const std::vector<std::string> level = usedAtOnce();
         files.insert(files.end(), level.begin(), level.end());
@@ -94,9 +111,11 @@ void loadTitleTextures(const std::vector<std::string>& inView) {
     engine::Textures::get().expect(files);
 }
 
-void loadMapTextures(const std::vector<std::string>& inView, const std::vector<std::string>& near) {
+void loadMapTextures(const std::vector<std::string>& inView, const std::vector<std::string>& near,
+                     const GiftMoment& gift) {
     mapBackgrounds() = inView;
     nearMapBackgrounds() = near;
+    mapGift() = gift;
     nameMapTextures();
 }
 
@@ -148,11 +167,6 @@ const std::vector<Arrival>& levelArrivals() {
         // Every popup draws its frame, buttons and fonts from the dialogs' sheet. The pause is a tap away once the
         // drawer is out.
         {[](const LevelMoment& moment) { return moment.pauseIsNear; }, {"Sheets/dialogs.png"}},
-        // The gift leads on to the popup of what it gave.
-        {[](const LevelMoment& moment) { return moment.giftIsNear || moment.giftIsOpen; },
-         {"Sheets/dialogs.png", "Sheets/shop.png"}},
-        {[](const LevelMoment& moment) { return moment.giftIsOpen || moment.rewardIsUp; },
-         {"Sheets/dialogs.png", "Sheets/rewards.png"}},
         // The won popup with its stars; the continue offer, and the failed popup after the loss's cutscene.
         {[](const LevelMoment& moment) { return moment.winIsNear; },
          {"UI_CGCG/UI_CGCG1.png", "Sheets/dialogs.png", "Particle/Win/UI_xingji_Effect1.png"}},
@@ -178,6 +192,7 @@ std::vector<std::string> levelTextures(const LevelMoment& moment) {
             files.insert(files.end(), arrival.files.begin(), arrival.files.end());
         }
     }
+    addGiftTextures(moment.gift, files);
     // Besides the sheet of the tips, the level's own, each in a file of its own: as one sheet, all would be held
     // for any one of them.
     if (!moment.tip.empty()) {

@@ -13,9 +13,24 @@ namespace hexpot {
 /// the backgrounds in its view: the title leads only to the map, which loads the rest itself.
 void loadTitleTextures(const std::vector<std::string>& inView);
 
-/// Keeps what the map draws, with the backgrounds near its view, and gets ready what its dialogs draw. The end of a
-/// level gets the backgrounds in view ready again for the map that follows it.
-void loadMapTextures(const std::vector<std::string>& inView, const std::vector<std::string>& near);
+/// Of the online gift's countdown: time for its sheets to be decoded behind the others, on a busy machine too.
+constexpr float kGiftLeadSeconds = 5;
+
+/// Where the online gift stands over the screen that counts it down and opens it by itself, the map or a level.
+struct GiftMoment {
+    /// It opens by itself within `kGiftLeadSeconds`.
+    bool isNear = false;
+    bool isOpen = false;
+    /// The popup of what it gave is up, or about to come; in a level, also that of what a booster gave.
+    bool rewardIsUp = false;
+
+    bool operator==(const GiftMoment&) const = default;
+};
+
+/// Keeps what the map draws, with the backgrounds near its view, and gets ready what its dialogs draw, and the gift's
+/// once it is near. The end of a level gets the backgrounds in view ready again for the map that follows it.
+void loadMapTextures(const std::vector<std::string>& inView, const std::vector<std::string>& near,
+                     const GiftMoment& gift);
 
 /// While a level's dialog stands, gets ready as well what the first frame of the level will draw, with the `sheets` of
 /// the board that it can draw, for the dialog leads to it; once the dialog has closed without starting it, lets that
@@ -42,11 +57,7 @@ struct LevelMoment {
     bool magicBallIsNear = false;
     /// The settings drawer is out, and the pause a tap away; or the pause is up.
     bool pauseIsNear = false;
-    /// The online gift opens by itself within a few seconds, or is open.
-    bool giftIsNear = false;
-    bool giftIsOpen = false;
-    /// The popup of what the gift or a booster gave is up, or about to come.
-    bool rewardIsUp = false;
+    GiftMoment gift;
     /// The goal is reached: the bonus shots, the cutscene of the win and its popup follow. Or the last ball has left
     /// the launcher short of it: the continue offer, and then the cutscene of the loss and its popup.
     bool winIsNear = false;

@@ -190,6 +190,25 @@ TEST_F(PicturesInTimeTest, TheOnlineGiftIsReadyWhenItOpensInPlayAndSoIsWhatItGiv
     expectInTime(driver, "as the gift's reward shows");
 }
 
+TEST_F(PicturesInTimeTest, TheOnlineGiftIsReadyWhenItOpensOverTheMapAndSoIsWhatItGives) {
+    game = launchAt(save, kPlainLevel);
+    DrawnGame& driver = *game;
+    driver.tap("Button_start");
+    driver.waitToSee<SelectLevel>("the map");
+    driver.wait(1);
+    constexpr float kGiftInSeconds = 30;
+    playerData().setItemTime(kGiftInSeconds);
+    driver.wait(kGiftInSeconds / 2);
+    expectNotHeld(driver, std::array{"Sheets/shop.png", "Sheets/rewards.png"}, "while the gift is far");
+    driver.waitToSee<onlineLayer>("the online gift");
+    driver.wait(1);
+    expectInTime(driver, "as the gift opens over the map");
+    driver.tap("Button_get_reward1");
+    driver.waitToSee<GetPropItem>("what the gift gives");
+    driver.wait(1);
+    expectInTime(driver, "as the gift's reward shows over the map");
+}
+
 /// A board of three shots that miss unless one goes to the red pair.
 constexpr auto kShortLevel = "level 20: colours 5, goal 2, shots 3\n X X X X X X X R R X G";
 

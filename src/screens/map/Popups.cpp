@@ -47,8 +47,11 @@ void SelectLevel::showWindowBuyGold() {
 }
 
 void SelectLevel::online_geprops() {
-    run(sequence(delay(kGiftInterval),
-                 call([this] { addChild(GetPropItem::CreateProps(RewardPopupKind::Sprite, 1), MapZ::kReward); })));
+    m_giftRewardComing = true;
+    run(sequence(delay(kGiftInterval), call([this] {
+                     m_giftRewardComing = false;
+                     addChild(GetPropItem::CreateProps(RewardPopupKind::Sprite, 1), MapZ::kReward);
+                 })));
 }
 
 void SelectLevel::openWorkshop() {

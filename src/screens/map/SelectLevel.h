@@ -12,6 +12,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "services/MapHost.h"
+#include "services/ScreenTextures.h"
 
 namespace hexpot {
 
@@ -76,6 +77,9 @@ private:
     /// Those last named to be loaded ahead.
     std::vector<std::string> m_backgroundsAhead;
     std::vector<std::string> m_backgroundsInView;
+    GiftMoment m_gift;
+    /// The second popup of the last online reward is on its way.
+    bool m_giftRewardComing = false;
 
     // LevelButtons.cpp. An index is a level less one.
     void initLevelBt(int level);

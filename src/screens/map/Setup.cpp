@@ -11,7 +11,10 @@
 #include "screens/map/SelectLevel.h"
 #include "screens/map/StartDialog.h"
 #include "screens/shop/Brewing.h"
+#include "screens/shop/GetPropItem.h"
+#include "screens/shop/onlineLayer.h"
 #include "services/MusicManager.h"
+#include "services/OnlineRewards.h"
 #include "services/Random.h"
 #include "services/SceneFlow.h"
 #include "services/ScreenTextures.h"
@@ -121,12 +124,17 @@ std::vector<std::string> SelectLevel::backgroundsWithin(float reach) const {
 
 void SelectLevel::loadAhead() {
     std::vector<std::string> inView = backgroundsInView();
+    // The gift opens by itself once its countdown has run out, and its reward follows a tap on it.
+    const GiftMoment gift{.isNear = onlineAutoOpenIsWithin(kGiftLeadSeconds),
+                          .isOpen = openDialog<onlineLayer>() != nullptr,
+                          .rewardIsUp = m_giftRewardComing || openDialog<GetPropItem>() != nullptr};
     // A dialog keeps the view from scrolling: those out of it can wait until it has closed.
     if (std::vector<std::string> near = openDialog<Dialog>() ? inView : backgroundsNearView();
-        near != m_backgroundsAhead || inView != m_backgroundsInView) {
+        near != m_backgroundsAhead || inView != m_backgroundsInView || gift != m_gift) {
         m_backgroundsAhead = std::move(near);
         m_backgroundsInView = std::move(inView);
-        loadMapTextures(m_backgroundsInView, m_backgroundsAhead);
+        m_gift = gift;
+        loadMapTextures(m_backgroundsInView, m_backgroundsAhead, m_gift);
     }
 }
 
