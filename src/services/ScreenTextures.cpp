@@ -198,11 +198,11 @@ std::vector<std::string> levelTextures(const LevelMoment& moment) {
     if (!moment.tip.empty()) {
         files.push_back(moment.tip);
     }
-    // Once the level is over, the map it returns to, with the level's dialog that opens over it by itself.
+    // Once the level is over, the map it returns to. The level's dialog that opens over it by itself waits for its
+    // own pictures there, so that the popup over the board does not hold them beside both the board and the map.
     if (moment.isOver) {
         const std::vector<std::string> map = drawnOnMap();
         files.insert(files.end(), map.begin(), map.end());
-        files.insert(files.end(), kOpenedOnMap.begin(), kOpenedOnMap.end());
     }
     std::vector<std::string> unique;
     for (std::string& file : files) {
@@ -233,6 +233,16 @@ void whenMapIsReady(std::function<void()> then) {
         textures.preloadAsync(textures.find(file), nullptr);
     }
     for (const char* file : kDrawnOnMap) {
+        textures.preloadAsync(textures.find(file), nullptr);
+    }
+    textures.preloadAsync(nullptr, std::move(then));
+}
+
+void whenLevelDialogIsReady(std::function<void()> then) {
+    // The map may not have named what it draws yet, in its first steps after a level.
+    nameMapTextures();
+    engine::Textures& textures = engine::Textures::get();
+    for (const char* file : kOpenedOnMap) {
         textures.preloadAsync(textures.find(file), nullptr);
     }
     textures.preloadAsync(nullptr, std::move(then));

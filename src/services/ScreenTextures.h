@@ -77,4 +77,8 @@ void loadLevelTextures(const LevelMoment& moment, const std::vector<std::string>
 /// Calls back, in a later step, once the pictures that the map draws first are there.
 void whenMapIsReady(std::function<void()> then);
 
+/// Calls back, in a later step, once the pictures of the dialogs that open over the map are there: that of a level,
+/// the gates' and the brewing clock's.
+void whenLevelDialogIsReady(std::function<void()> then);
+
 } // namespace hexpot

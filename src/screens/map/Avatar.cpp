@@ -4,6 +4,7 @@
 #include "screens/map/SelectLevel.h"
 #include "screens/map/World.h"
 #include "services/Effects.h"
+#include "services/ScreenTextures.h"
 
 namespace hexpot {
 namespace {
@@ -91,7 +92,16 @@ void SelectLevel::showButton() {
     if (!player.getShowStart()) {
         return;
     }
-    if (m_unlockedLevel == kPotionUnlockLevel && !player.isShowMagic()) {
+    // The dialog that opens by itself comes once its pictures are there, so that its first frame does not wait.
+    whenLevelDialogIsReady([map = WeakPtr<SelectLevel>(this)] {
+        if (SelectLevel* shown = map.get()) {
+            shown->openDialogByItself();
+        }
+    });
+}
+
+void SelectLevel::openDialogByItself() {
+    if (m_unlockedLevel == kPotionUnlockLevel && !playerData().isShowMagic()) {
         openWorkshop();
     } else {
         showBaoLevel();

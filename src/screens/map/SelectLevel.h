@@ -111,6 +111,7 @@ private:
     void updateMoveNv();
     void walkToFrontier(float seconds);
     void showButton();
+    void openDialogByItself();
 
     Node* m_avatar = nullptr;
     /// The level that the avatar reached last.
