@@ -103,11 +103,17 @@ void nameMapTextures() {
 
 } // namespace
 
-void loadTitleTextures(const std::vector<std::string>& inView) {
+void loadTitleTextures(const std::vector<std::string>& inView, const GiftMoment& gift) {
     mapBackgrounds() = inView;
+    loadTitleTextures(gift);
+}
+
+void loadTitleTextures(const GiftMoment& gift) {
+    mapGift() = gift;
     std::vector<std::string> files(kUsedOnTitle.begin(), kUsedOnTitle.end());
     const std::vector<std::string> map = drawnOnMap();
     files.insert(files.end(), map.begin(), map.end());
+    addGiftTextures(gift, files);
     engine::Textures::get().expect(files);
 }
 

@@ -9,16 +9,12 @@
 // Which textures each screen loads ahead.
 namespace hexpot {
 
-/// Keeps what the title draws, and gets ready in the background what the map's first frame draws, with the sheets of
-/// the backgrounds in its view: the title leads only to the map, which loads the rest itself.
-void loadTitleTextures(const std::vector<std::string>& inView);
-
 /// Of the online gift's countdown: time for its sheets to be decoded behind the others, on a busy machine too.
 constexpr float kGiftLeadSeconds = 5;
 
 /// Where the online gift stands over the screen that counts it down and opens it by itself, the map or a level.
 struct GiftMoment {
-    /// It opens by itself within `kGiftLeadSeconds`.
+    /// It opens by itself within `kGiftLeadSeconds`; for the title, as soon as the map shows.
     bool isNear = false;
     bool isOpen = false;
     /// The popup of what it gave is up, or about to come; in a level, also that of what a booster gave.
@@ -26,6 +22,13 @@ struct GiftMoment {
 
     bool operator==(const GiftMoment&) const = default;
 };
+
+/// Keeps what the title draws, and gets ready in the background what the map's first frame draws, with the sheets of
+/// the backgrounds in its view, and the gift's once it is near: the title leads only to the map, which loads the rest
+/// itself.
+void loadTitleTextures(const std::vector<std::string>& inView, const GiftMoment& gift);
+/// The same, with the backgrounds named last, as the gift draws near.
+void loadTitleTextures(const GiftMoment& gift);
 
 /// Keeps what the map draws, with the backgrounds near its view, and gets ready what its dialogs draw, and the gift's
 /// once it is near. The end of a level gets the backgrounds in view ready again for the map that follows it.

@@ -209,6 +209,19 @@ TEST_F(PicturesInTimeTest, TheOnlineGiftIsReadyWhenItOpensOverTheMapAndSoIsWhatI
     expectInTime(driver, "as the gift's reward shows over the map");
 }
 
+/// The title counts the gift down but leaves it to the map, which opens it as soon as it shows.
+TEST_F(PicturesInTimeTest, TheOnlineGiftThatFallsDueOnTheTitleIsReadyAsTheMapOpensIt) {
+    game = launchAt(save, kPlainLevel);
+    DrawnGame& driver = *game;
+    constexpr float kGiftInSeconds = 8;
+    playerData().setItemTime(kGiftInSeconds);
+    driver.wait(kGiftInSeconds + 1);
+    driver.tap("Button_start");
+    driver.waitToSee<onlineLayer>("the online gift");
+    driver.wait(1);
+    expectInTime(driver, "as the gift opens over the map");
+}
+
 /// A board of three shots that miss unless one goes to the red pair.
 constexpr auto kShortLevel = "level 20: colours 5, goal 2, shots 3\n X X X X X X X R R X G";
 

@@ -10,6 +10,7 @@
 #include "screens/map/SelectLevel.h"
 #include "screens/title/WyxStartLayer.h"
 #include "services/MusicManager.h"
+#include "services/OnlineRewards.h"
 #include "services/ScreenTextures.h"
 
 namespace hexpot {
@@ -106,7 +107,8 @@ void WyxStartLayer::loadedCallBack() {
         // The map's set-up does the daily check, starts the music, and loads what the first real visit will need.
         auto* map = SelectLevel::create();
         addChild(map);
-        loadTitleTextures(map->backgroundsInView());
+        m_giftNamedNear = onlineAutoOpenIsWithin(kGiftLeadSeconds);
+        loadTitleTextures(map->backgroundsInView(), {.isNear = *m_giftNamedNear});
         map->removeFromParent();
     }
     if (m_effect_loaded < m_effect_total) {

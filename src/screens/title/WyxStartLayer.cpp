@@ -10,6 +10,7 @@
 #include "services/MusicManager.h"
 #include "services/OnlineRewards.h"
 #include "services/SceneFlow.h"
+#include "services/ScreenTextures.h"
 #include "services/Widgets.h"
 
 namespace hexpot {
@@ -197,6 +198,12 @@ void WyxStartLayer::updateOnLine(float dt) {
         player.setItemTime(player.getItemTime() - 1);
     }
     player.setFreeTime(player.getFreeTime() + dt);
+    // The map opens the gift as soon as it shows, once its time has come.
+    if (const bool giftIsNear = onlineAutoOpenIsWithin(kGiftLeadSeconds);
+        m_giftNamedNear && *m_giftNamedNear != giftIsNear) {
+        m_giftNamedNear = giftIsNear;
+        loadTitleTextures({.isNear = giftIsNear});
+    }
 }
 
 } // namespace hexpot

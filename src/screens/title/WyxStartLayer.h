@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/CsvReader.h"
 #include "data/Prelude.h"
 #include "engine/scene/Layer.h"
@@ -42,6 +44,8 @@ private:
     LoadingBar* m_loading_bar = nullptr;
     Widget* m_bar_bg = nullptr;
     TaskHandle m_onlineTimer;
+    /// Whether the online gift was near as the title last named what the map draws; none until the loading has.
+    std::optional<bool> m_giftNamedNear;
 
     // The loading: Loading.cpp
 
