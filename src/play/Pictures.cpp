@@ -17,10 +17,18 @@ void WyxGameScene::nameComingPictures() {
     const BubbleDataMgr& player = playerData();
     // The tip is to come until it opens, and then up until it closes.
     const bool tipIsAhead = m_tutorial || (m_tip && m_tip->parent());
-    // The popup of what was given, by the gift or otherwise, stays until it is closed.
-    const bool rewardIsUp = m_gift_reward_coming || std::ranges::any_of(children(), [](const RefPtr<Node>& child) {
-                                return dynamic_cast<const GetPropItem*>(child.get()) != nullptr;
-                            });
+    // The popup of what was given, by the gift or otherwise, stays until it is closed. The level's own children are
+    // looked through only when they have changed, not in every step.
+    if (m_popups_seen.changes != childrenChanges()) {
+        m_popups_seen = {
+            .changes = childrenChanges(),
+            .reward = std::ranges::any_of(
+                children(),
+                [](const RefPtr<Node>& child) { return dynamic_cast<const GetPropItem*>(child.get()) != nullptr; }),
+            .pause = childNamed("WyxPauseLayer") != nullptr,
+        };
+    }
+    const bool rewardIsUp = m_gift_reward_coming || m_popups_seen.reward;
     const bool handsOver = m_unlock && !m_play_begun;
     const bool handsOverItem = handsOver && kUnlocks.at(static_cast<std::size_t>(*m_unlock)).item.has_value();
     const bool magicInQueue =
@@ -39,7 +47,7 @@ void WyxGameScene::nameComingPictures() {
         .bringsExtraBalls = m_use_add_ten,
         .bringsElf = m_use_sprite,
         .magicBallIsNear = magicInQueue || handsOverMagic || player.isWinLockMagic(),
-        .pauseIsNear = m_settings->isOpen() || childNamed("WyxPauseLayer") != nullptr,
+        .pauseIsNear = m_settings->isOpen() || m_popups_seen.pause,
         .gift = {.isNear = onlineAutoOpenIsWithin(kGiftLeadSeconds),
                  .isOpen = m_gift && m_gift->parent(),
                  .rewardIsUp = rewardIsUp},

@@ -184,6 +184,12 @@ private:
     std::vector<std::string> m_board_sheets;
     /// What the level last told the loader, which a step in which nothing has changed tells again.
     std::optional<LevelMoment> m_named_moment;
+    /// Which popups are among the level's children, as of a count of their changes.
+    struct PopupsSeen {
+        std::uint64_t changes = ~std::uint64_t{0};
+        bool reward = false;
+        bool pause = false;
+    } m_popups_seen;
     /// Of the tip that the level shows; empty for none.
     std::string m_tip_picture;
     /// What the level hands over while it opens.

@@ -65,6 +65,7 @@ void Node::setZ(int z) {
 void Node::insertChild(RefPtr<Node> child) {
     const auto place = std::ranges::upper_bound(m_children, child->m_z, {}, [](const Node* node) { return node->m_z; });
     m_children.insert(place, std::move(child));
+    ++m_childrenChanges;
 }
 
 void Node::addChild(Node* child) {
@@ -119,7 +120,9 @@ void Node::removeKeepingTasks() {
     // The exit hooks still see the parent, and may themselves remove this node.
     exit();
     if (m_parent) {
-        std::erase(std::exchange(m_parent, nullptr)->m_children, this);
+        Node* parent = std::exchange(m_parent, nullptr);
+        std::erase(parent->m_children, this);
+        ++parent->m_childrenChanges;
     }
 }
 

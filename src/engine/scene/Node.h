@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -94,6 +95,8 @@ public:
     Node* parent() const { return m_parent; }
     /// In drawing order. Copy the list before a loop that adds or removes children.
     const std::vector<RefPtr<Node>>& children() const { return m_children; }
+    /// Counts the children added and removed: while it stands, so does the list, names and all but new z orders.
+    std::uint64_t childrenChanges() const { return m_childrenChanges; }
     /// Keeps the child's own z. A child that has a parent leaves it first, keeping its actions.
     void addChild(Node* child);
     void addChild(Node* child, int z);
@@ -170,6 +173,7 @@ private:
     std::string m_name;
     Node* m_parent = nullptr;
     std::vector<RefPtr<Node>> m_children;
+    std::uint64_t m_childrenChanges = 0;
     std::vector<std::shared_ptr<Task>> m_tasks;
     std::shared_ptr<TouchListener> m_touchListener;
     std::function<void(Key)> m_keyListener;
