@@ -18,7 +18,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double kMostMegabytes = 200;
+/// A phone's budget for the whole program on any screen, of which a bare window with this driver takes 116.
+constexpr double kMostMegabytes = 150;
 /// Lets a screen settle, and load what it loads ahead.
 constexpr auto kStay = 1s;
 constexpr auto kPatience = 3s;
