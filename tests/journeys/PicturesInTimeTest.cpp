@@ -172,6 +172,17 @@ TEST(PicturesInTime, OpeningsThatHandOverAnItemOrABoosterOrTeachNothing) {
     }
 }
 
+/// The gift opens by itself, and a tap on it brings the popup of what it gives.
+void expectGiftInTime(DrawnGame& driver, const std::string& where) {
+    driver.waitToSee<onlineLayer>("the online gift");
+    driver.wait(1);
+    expectInTime(driver, "as the gift opens " + where);
+    driver.tap("Button_get_reward1");
+    driver.waitToSee<GetPropItem>("what the gift gives");
+    driver.wait(1);
+    expectInTime(driver, "as the gift's reward shows " + where);
+}
+
 TEST_F(PicturesInTimeTest, TheOnlineGiftIsReadyWhenItOpensInPlayAndSoIsWhatItGives) {
     game = launchAt(save, kPlainLevel);
     DrawnGame& driver = *game;
@@ -181,13 +192,7 @@ TEST_F(PicturesInTimeTest, TheOnlineGiftIsReadyWhenItOpensInPlayAndSoIsWhatItGiv
     playerData().setItemTime(kGiftInSeconds);
     driver.wait(kGiftInSeconds / 2);
     expectNotHeld(driver, kComesLater, "while the gift is far");
-    driver.waitToSee<onlineLayer>("the online gift");
-    driver.wait(1);
-    expectInTime(driver, "as the gift opens");
-    driver.tap("Button_get_reward1");
-    driver.waitToSee<GetPropItem>("what the gift gives");
-    driver.wait(1);
-    expectInTime(driver, "as the gift's reward shows");
+    expectGiftInTime(driver, "in play");
 }
 
 TEST_F(PicturesInTimeTest, TheOnlineGiftIsReadyWhenItOpensOverTheMapAndSoIsWhatItGives) {
@@ -200,13 +205,7 @@ TEST_F(PicturesInTimeTest, TheOnlineGiftIsReadyWhenItOpensOverTheMapAndSoIsWhatI
     playerData().setItemTime(kGiftInSeconds);
     driver.wait(kGiftInSeconds / 2);
     expectNotHeld(driver, std::array{"Sheets/shop.png", "Sheets/rewards.png"}, "while the gift is far");
-    driver.waitToSee<onlineLayer>("the online gift");
-    driver.wait(1);
-    expectInTime(driver, "as the gift opens over the map");
-    driver.tap("Button_get_reward1");
-    driver.waitToSee<GetPropItem>("what the gift gives");
-    driver.wait(1);
-    expectInTime(driver, "as the gift's reward shows over the map");
+    expectGiftInTime(driver, "over the map");
 }
 
 /// The title counts the gift down but leaves it to the map, which opens it as soon as it shows.
