@@ -17,7 +17,8 @@ std::size_t bytesOf(const Texture& texture) {
     return static_cast<std::size_t>(texture.size.width * texture.size.height) * sizeof(Color);
 }
 
-/// An image is in memory twice while it is decoded. Only the copy of a small one may go over the budget.
+/// An image is in memory twice while it is made ready: its decoded bitmap, and the driver's copy of it. Only the
+/// bitmap of a small one may go over the budget.
 std::size_t roomToDecode(std::size_t bytes) {
     constexpr std::size_t kAllowance = std::size_t{5} << 20;
     return 2 * bytes - std::min(bytes, kAllowance);
