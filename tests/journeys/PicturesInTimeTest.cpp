@@ -101,6 +101,17 @@ void pause(DrawnGame& game) {
     game.wait(1);
 }
 
+/// The failed popup comes up, and its "Try again" leads to the map with the same level's dialog over it.
+void tryAgainFromTheFailedPopup(DrawnGame& driver, std::string_view onTheMap) {
+    driver.waitToSee<WyxGameOver>("the failed popup");
+    driver.wait(1);
+    expectInTime(driver, "at the failed popup");
+    driver.tap("Button_start");
+    driver.waitToSee<StartDialog>("the same level's dialog");
+    driver.wait(1);
+    expectInTime(driver, onTheMap);
+}
+
 class PicturesInTimeTest : public testing::Test {
 protected:
     ~PicturesInTimeTest() override {
@@ -131,13 +142,7 @@ TEST_F(PicturesInTimeTest, ANewPlayersFirstLevelWithItsTipItsPauseAndItsRetry) {
     pause(driver);
     expectInTime(driver, "at the pause");
     driver.tap("Button_exit");
-    driver.waitToSee<WyxGameOver>("the failed popup");
-    driver.wait(1);
-    expectInTime(driver, "at the failed popup");
-    driver.tap("Button_start");
-    driver.waitToSee<StartDialog>("the same level's dialog");
-    driver.wait(1);
-    expectInTime(driver, "on the map, with the level's dialog again");
+    tryAgainFromTheFailedPopup(driver, "on the map, with the level's dialog again");
 }
 
 TEST(PicturesInTime, OpeningsThatHandOverAnItemOrABoosterOrTeachNothing) {
@@ -238,13 +243,7 @@ TEST_F(PicturesInTimeTest, TheEndsOfALevelAndTheMapAfterThem) {
     driver.wait(1);
     expectInTime(driver, "up to the continue offer");
     driver.tap("Button_close");
-    driver.waitToSee<WyxGameOver>("the failed popup");
-    driver.wait(1);
-    expectInTime(driver, "at the failed popup");
-    driver.tap("Button_start");
-    driver.waitToSee<StartDialog>("the same level's dialog");
-    driver.wait(1);
-    expectInTime(driver, "on the map after the loss");
+    tryAgainFromTheFailedPopup(driver, "on the map after the loss");
 
     driver.tap("star_button");
     driver.waitForPlay();
